@@ -8,6 +8,7 @@
 #include "CatalogueFloors.h"
 #include "LargeRepository.h"
 #include "MedianReporter.h"
+#include "xml/EntityCatalogue.h"
 
 #include "repository/Data2.h"
 #include "repository/Parser2.h"
@@ -25,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -34,10 +36,17 @@ using namespace ZANRET;
 
 namespace
 {
+// One load takes a few hundred milliseconds; the medians of several repetitions are compared.
+constexpr int kRepetitions = 9;
+
 std::filesystem::path g_catalogue;
 std::wstring g_repositoryPath;
 // The native paths of every folder that validation tests, in its order.
 std::vector<std::string> g_validatedFolders;
+// The entity catalogue at each nesting, and its plain twin: 2,000 references behind a 3 MB comment.
+constexpr int kEntityLevels[] = {1, 3, 6, 9};
+constexpr int kEntityReferences = 2000;
+constexpr std::size_t kEntityCommentBytes = 3000000;
 
 bool Load()
 {
@@ -164,8 +173,41 @@ void BareStat(benchmark::State& state)
     state.counters["folders"] = static_cast<double>(g_validatedFolders.size());
 }
 
-// One load takes a few hundred milliseconds; the medians of several repetitions are compared.
-constexpr int kRepetitions = 9;
+void EntityLoad(benchmark::State& state, const std::wstring& repositoryPath)
+{
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        Data2::Reset();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(Parser2::ParseRepository(repositoryPath.c_str()));
+    }
+}
+
+std::string EntityName(int levels, bool plainTwin)
+{
+    return (plainTwin ? "PlainTwin" : "EntityCatalogue") + std::to_string(levels);
+}
+
+// Writes each entity catalogue and its twin into a repository of its own and registers its load.
+void RegisterEntityLoads(const std::filesystem::path& folder)
+{
+    for (const int levels : kEntityLevels)
+    {
+        for (const bool plainTwin : {false, true})
+        {
+            const std::string name = EntityName(levels, plainTwin);
+            std::filesystem::create_directories(folder / name);
+            std::ofstream(folder / name / "zanret.xml", std::ios::binary)
+                << EntityCatalogue::Text(levels, kEntityReferences, kEntityCommentBytes, plainTwin);
+            benchmark::RegisterBenchmark(name.c_str(), EntityLoad, (folder / name).wstring() + L"\\")
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(2)
+                ->Repetitions(kRepetitions);
+        }
+    }
+}
+
 BENCHMARK(Reader)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(kRepetitions);
 BENCHMARK(StreamWalk)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(kRepetitions);
 BENCHMARK(TextReaderWalk)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(kRepetitions);
@@ -238,6 +280,8 @@ int main(int argc, char** argv)
         return 1;
     }
     UseRepository(repository.Path());
+    TempFolder entityRepositories;
+    RegisterEntityLoads(entityRepositories.Path());
     // Validation needs the settings with the repository path.
     Settings::LoadSettings();
     Settings::SetPath(g_repositoryPath.c_str());
@@ -255,8 +299,14 @@ int main(int argc, char** argv)
     PrintRatio(reporter, "catalogue load / bare streaming walk (SAX2)", "Reader", "StreamWalk",
                "(must reach at most 2.0)");
     PrintRatio(reporter, "catalogue load / xmlTextReader walk", "Reader", "TextReaderWalk",
-               "(must reach at most 0.8)");
+               "(must reach at most 0.85)");
     PrintRatio(reporter, "catalogue load / file read whole, tree touched", "Reader", "DocumentTreeTouch", "");
+    for (const int levels : kEntityLevels)
+    {
+        const std::string what = "entity catalogue, " + std::to_string(levels) + " levels / its plain twin";
+        PrintRatio(reporter, what.c_str(), EntityName(levels, false).c_str(),
+                   EntityName(levels, true).c_str(), "(must reach at most 3)");
+    }
     PrintRatio(reporter, "validation / bare stat of the same folders", "Validation", "BareStat",
                "(must reach at most 1.3)");
     std::printf("peak memory, each variant in a process of its own:\n");

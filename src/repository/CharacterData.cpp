@@ -74,6 +74,7 @@ void AppendElementWithFields(DataContainer* parent, std::initializer_list<FieldV
         element->SetData(field.field, field.value);
 }
 
+const wchar_t* const kNoMemoryForElement = L"CharacterData::AddContainerElement: could not get memory";
 const StepMessages kAddChildToClothContainer = {
     L"CharacterData::AddChildToClothContainer: index out of range",
     L"CharacterData::AddChildToClothContainer: could not get cloth element",
@@ -133,7 +134,10 @@ std::int32_t CharacterData::AddContainerElement(CONTAINER which)
         return -1;
     std::unique_ptr<DataContainer> element(new (std::nothrow) DataContainer());
     if (!element)
+    {
+        Debug::AddDebugMessage(DEBUG_ERROR, kNoMemoryForElement);
         return -1;
+    }
     if (which == CLOTH)
     {
         // MATERIAL, EXCLUDE, SELECT, before the cloth joins its list: it is added whole or not at all.
@@ -400,7 +404,7 @@ float CharacterData::GetFloatData(const wchar_t* field, const DataContainer* ele
     return value ? static_cast<float>(_wtof(value)) : 0.0f;
 }
 
-void CharacterData::ValidateCloths()
+void CharacterData::ValidateCloths(const wchar_t* repositoryPath)
 {
     const std::int32_t count = cloth.GetChildCount();
     if (count == 0)
@@ -413,7 +417,7 @@ void CharacterData::ValidateCloths()
         DataContainer* element = cloth.GetChild(i);
         const wchar_t* id = Fields::Value(element, L"id");
         const std::wstring preview = RepositoryLayout::ClothPreviewFile(characterFolder, id ? id : L"");
-        if (!RepositoryFiles::FileExists(preview))
+        if (!RepositoryFiles::FileExists(repositoryPath, preview))
             element->Invalidate();
     }
     // Deleting a cloth also drops its unique ids and those of its sub-elements from the store.

@@ -7,15 +7,24 @@
 
 namespace ZANRET::RepositoryFiles
 {
-bool FileExists(const std::wstring& path)
+namespace
 {
+bool InRepository(const wchar_t* repositoryPath, const std::wstring& path)
+{
+    return repositoryPath && RepositoryLayout::StaysInRepository(repositoryPath, path);
+}
+} // namespace
+
+bool FileExists(const wchar_t* repositoryPath, const std::wstring& path)
+{
+    if (!InRepository(repositoryPath, path))
+        return false;
     const DWORD attributes = GetFileAttributesW(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
 bool FolderExists(const wchar_t* repositoryPath, const std::wstring& path)
 {
-    return repositoryPath && RepositoryLayout::StaysInRepository(repositoryPath, path) &&
-           Data2::DirectoryExists(path.c_str());
+    return InRepository(repositoryPath, path) && Data2::DirectoryExists(path.c_str());
 }
 } // namespace ZANRET::RepositoryFiles

@@ -1,6 +1,7 @@
 #include "ui/MainWindowGeneralFill.h"
 
 #include "repository/DataContainer.h"
+#include "repository/RepositoryFiles.h"
 #include "repository/RepositoryLayout.h"
 #include "repository/Settings.h"
 
@@ -27,6 +28,11 @@ QString ToQString(const wchar_t* text)
 QString ToQString(const std::wstring& text)
 {
     return QString::fromWCharArray(text.c_str(), static_cast<qsizetype>(text.size()));
+}
+
+bool FileExists(const std::wstring& path)
+{
+    return RepositoryFiles::FileExists(Settings::GetPath(), path);
 }
 
 std::wstring RepositoryPath()

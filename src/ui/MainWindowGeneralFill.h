@@ -2,8 +2,6 @@
 // What the tab pages read from the model while they fill: field texts, file tests, the
 // availability of an element for the selected cloth and pose, and its buy link.
 
-#include "repository/RepositoryFiles.h"
-
 #include <QString>
 
 #include <string>
@@ -19,8 +17,8 @@ std::wstring Field(const DataContainer* element, const wchar_t* name);
 // A null text reads as empty.
 QString ToQString(const wchar_t* text);
 QString ToQString(const std::wstring& text);
-// A file (not a folder) exists at the repository path.
-using RepositoryFiles::FileExists;
+// A file (not a folder) exists at the path, in the repository.
+bool FileExists(const std::wstring& path);
 // The repository path, empty when the settings are not loaded.
 std::wstring RepositoryPath();
 

@@ -1,7 +1,6 @@
 #include "ui/MainWindowPictures.h"
 
 #include "repository/Data2.h"
-#include "repository/RepositoryLayout.h"
 #include "ui/MainWindowGeneralFill.h"
 
 #include <win32/textfile.h>
@@ -47,7 +46,6 @@ QImage Decode(const std::wstring& path)
     // A picture outside the repository is one that is not there; only regular files are read.
     std::string bytes;
     if (!MainWindowGeneralFill::FileExists(path) ||
-        !RepositoryLayout::StaysInRepository(MainWindowGeneralFill::RepositoryPath(), path) ||
         !win32::ReadBinaryFile(path.c_str(), bytes, kPictureFileLimit))
     {
         return QImage();

@@ -338,9 +338,10 @@ TEST(CharacterData, ValidateClothsDropsClothsWithoutPreview)
     temp.MakeFolder("anna/previews/preview_c1.png");
     temp.WriteFile("anna/previews/preview_c2.png", "png");
     temp.WriteFile("anna/previews/preview_c4.png", "png");
+    const std::wstring repository = temp.WidePath();
     CharacterData character;
-    character.SetData(L"folder", (temp.WidePath() + L"\\anna").c_str());
-    character.ValidateCloths();
+    character.SetData(L"folder", (repository + L"\\anna").c_str());
+    character.ValidateCloths(repository.c_str());
     EXPECT_EQ(character.GetCount(CharacterData::CLOTH), 0);
 
     DataContainer* directory = AddCloth(character, L"c1", L"a");
@@ -353,7 +354,7 @@ TEST(CharacterData, ValidateClothsDropsClothsWithoutPreview)
     const int directoryUnique = Data2::GetUnique(directory);
     const int materialUnique = Data2::GetUnique(directory->GetChild(0));
     const int presentUnique = Data2::GetUnique(present);
-    character.ValidateCloths();
+    character.ValidateCloths(repository.c_str());
     ASSERT_EQ(character.GetCount(CharacterData::CLOTH), 2);
     EXPECT_EQ(character.GetContainerElement(CharacterData::CLOTH, 0), present);
     EXPECT_EQ(character.GetContainerElement(CharacterData::CLOTH, 1), last);
@@ -366,6 +367,27 @@ TEST(CharacterData, ValidateClothsDropsClothsWithoutPreview)
     // A character without a folder keeps none of its cloths, and nothing fails.
     CharacterData homeless;
     AddCloth(homeless, L"c2", L"b");
-    homeless.ValidateCloths();
+    homeless.ValidateCloths(repository.c_str());
     EXPECT_EQ(homeless.GetCount(CharacterData::CLOTH), 0);
+
+    // A preview outside the repository is not there, even where the disk holds one; one whose path
+    // climbs and comes back down inside is. Without a repository path nothing is there.
+    TempFolder outside;
+    outside.WriteFile("preview_p.png", "png");
+    temp.MakeFolder("anna/previews/preview_up");
+    std::wstring climbing = L"up";
+    for (int i = 0; i < 40; ++i)
+        climbing += L"\\..";
+    CharacterData climber;
+    climber.SetData(L"folder", (repository + L"\\anna").c_str());
+    AddCloth(climber, (climbing + (outside.Path() / "preview_p").wstring()).c_str(), L"a");
+    AddCloth(climber, L"up\\..\\preview_c2", L"b");
+    AddCloth(climber, L"c4", L"c");
+    climber.ValidateCloths(repository.c_str());
+    ASSERT_EQ(climber.GetCount(CharacterData::CLOTH), 2);
+    bool found = false;
+    EXPECT_STREQ(climber.GetContainerElement(CharacterData::CLOTH, 0)->GetData(L"id", &found),
+                 L"up\\..\\preview_c2");
+    climber.ValidateCloths(nullptr);
+    EXPECT_EQ(climber.GetCount(CharacterData::CLOTH), 0);
 }

@@ -295,8 +295,9 @@ TEST(Data2, ValidationAgainstTheDisk)
     EXPECT_FALSE(Data2::IsValid());
 }
 
-// A catalogue that names folders beside the repository: they are not there for validation, even
-// though the disk has them. Folders that climb about inside the repository are found as before.
+// A catalogue that names folders and pictures beside the repository: they are not there for the
+// reader and validation, even though the disk has them. Paths that climb about inside the repository
+// find what is there as before.
 TEST(Data2, FoldersOutsideTheRepositoryAreNotFound)
 {
     CleanModel clean;
@@ -304,9 +305,9 @@ TEST(Data2, FoldersOutsideTheRepositoryAreNotFound)
     LocalAppData localAppData(appData.Path());
     TempFolder root;
     for (const char* folder :
-         {"repo/anna/previews", "repo/anna/skin", "repo/anna/jeans", "repo/anna/standing", "repo/bea/coat",
-          "repo/global_assets/bag", "outside/previews", "outside/skin", "outside/jeans", "outside/standing",
-          "outside/far", "outside/cap", "outside/bag"})
+         {"repo/anna/previews/preview_x", "repo/anna/skin", "repo/anna/jeans", "repo/anna/standing",
+          "repo/bea/coat", "repo/global_assets/bag", "outside/previews", "outside/skin", "outside/jeans",
+          "outside/standing", "outside/far", "outside/cap", "outside/bag"})
         root.MakeFolder(folder);
     for (const char* cloth : {"jeans", "near", "far"})
         root.WriteFile(std::string("repo/anna/previews/preview_") + cloth + ".png", "png");
@@ -318,6 +319,8 @@ TEST(Data2, FoldersOutsideTheRepositoryAreNotFound)
       <clothing id="jeans" name="Jeans" folder="jeans"/>
       <clothing id="near" name="Near" folder="..\bea\coat"/>
       <clothing id="far" name="Far" folder="..\..\outside\far"/>
+      <clothing id="x\..\..\..\..\outside\previews\preview_jeans" name="Probe" folder="jeans"/>
+      <clothing id="x\..\preview_near" name="Round" folder="jeans"/>
     </cloth>
     <poses>
       <pose id="standing" folder="standing"/>
@@ -363,6 +366,10 @@ TEST(Data2, FoldersOutsideTheRepositoryAreNotFound)
     // however the disk stands, and the character beside the repository is never read at all.
     EXPECT_STREQ(Fields::Value(anna->GetCloth(L"near"), L"available"), L"available");
     EXPECT_STREQ(Fields::Value(anna->GetCloth(L"far"), L"available"), L"notavailable");
+    // An outfit whose picture lies beside the repository has none, and is not read; one whose picture
+    // is named by a climb that stays inside is.
+    EXPECT_EQ(anna->GetCount(CharacterData::CLOTH), 4);
+    EXPECT_NE(anna->GetCloth(L"x\\..\\preview_near"), nullptr);
     EXPECT_EQ(Data2::GetCharacter(L"stranger"), nullptr);
     EXPECT_EQ(Data2::GetCharacterCount(), 1);
 

@@ -275,6 +275,46 @@ TEST_F(PicturesTest, TheLeastRecentlyUsedPicturesGiveWayBeyondTheBound)
     MainWindowPictures::Clear();
 }
 
+// A catalogue whose pose id climbs: its picture is named inside the repository, its mesh beside it.
+// The mesh is there on disk, and for the window it is not, so the pose cannot be chosen.
+TEST_F(PicturesTest, AMeshBesideTheRepositoryIsNotThere)
+{
+    m_small.WriteFile("repo/zanret.xml", R"(<zanret>
+  <character id="mia" name="Mia" folder="mia">
+    <skins name="Skin"><skin id="mia_skin" name="Default" preview="skin.png"/></skins>
+    <cloth name="Cloth Material"><clothing id="mia_h" name="H Here" folder="."/></cloth>
+    <poses name="Poses">
+      <pose id="in" name="Inside" folder="stand" url="https://example.com/buy?pose=in"/>
+      <pose id="up\..\..\..\beside\out" name="Outside" folder="stand" url="https://example.com/buy?pose=out"/>
+    </poses>
+  </character>
+</zanret>)");
+    for (const char* folder :
+         {"repo/mia/skin", "repo/mia/stand", "repo/mia/previews/mia_h_up", "repo/mia/mia_h_up"})
+        m_small.MakeFolder(folder);
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    for (const char* file : {"repo/mia/previews/preview_mia_h.png", "repo/mia/skin/skin.png",
+                             "repo/mia/previews/mia_h_in.png", "repo/beside/out.png"})
+    {
+        m_small.MakeFolder(std::filesystem::path(file).parent_path().string());
+        ASSERT_TRUE(picture.save(QString::fromStdString((m_small.Path() / file).string())));
+    }
+    m_small.WriteFile("repo/mia/mia_h_in.vrmesh", "o mesh\n");
+    m_small.WriteFile("beside/out.vrmesh", "o mesh\n");
+    ASSERT_TRUE(
+        std::filesystem::is_regular_file(m_small.Path() / "repo/mia/mia_h_up/../../../beside/out.vrmesh"));
+
+    OpenOn(m_small.WidePath() + L"repo\\");
+    ClickNode(Node("Mia", "H Here"));
+    ASSERT_GE(Tabs()->GetPageCount(), 1);
+    const auto& poses = Tabs()->GetPage(0)->GetElements();
+    ASSERT_EQ(poses.size(), 2u);
+    EXPECT_TRUE(poses[0]->isAvailable());
+    EXPECT_FALSE(poses[1]->isAvailable());
+    EXPECT_EQ(poses[1]->GetUrl(), QStringLiteral("https://example.com/buy?pose=out&gid=mia_h"));
+}
+
 TEST_F(PicturesTest, APictureOutsideTheRepositoryOrNotAPlainFileIsNotRead)
 {
     OpenOnSmallRepository();
@@ -286,7 +326,9 @@ TEST_F(PicturesTest, APictureOutsideTheRepositoryOrNotAPlainFileIsNotRead)
     ASSERT_TRUE(picture.save(QString::fromStdString((m_appData.Path() / "beside.png").string())));
     const std::wstring climbing =
         m_small.WidePath() + L"mia\\..\\..\\" + m_appData.Path().filename().wstring() + L"\\beside.png";
-    EXPECT_TRUE(MainWindowGeneralFill::FileExists(climbing));
+    // It is there on disk, and for the window it is not.
+    ASSERT_TRUE(std::filesystem::is_regular_file(m_appData.Path() / "beside.png"));
+    EXPECT_FALSE(MainWindowGeneralFill::FileExists(climbing));
     EXPECT_TRUE(MainWindowPictures::Get(climbing).isNull());
 
     // A FIFO inside it is answered as unreadable at once rather than waited on.

@@ -1,8 +1,9 @@
-// Reading and validating a catalogue when memory runs out. A character or global asset that the
-// store cannot make is left out and the rest is read. Any other allocation that fails ends the read
-// with false: no exception escapes, the store holds only whole elements, and nothing leaks (which
-// the sanitizer build checks at exit). This program replaces the allocation functions, its own and
-// libxml2's, so that a chosen one fails.
+// Reading and validating a catalogue when memory runs out. Without memory for the document the read
+// answers false and says so, and adds nothing. Once the document is there, a character, global asset
+// or list element that memory runs out for is left out with its message and the rest is read. No
+// exception escapes, the store holds only whole elements, and nothing leaks (which the sanitizer
+// build checks at exit). This program replaces the allocation functions, its own and libxml2's, so
+// that a chosen one fails.
 
 #include "repository/Data2.h"
 #include "repository/MessageLog.h"
@@ -17,11 +18,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <new>
+#include <regex>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -30,6 +36,8 @@ struct AllocationFailure
     // Every allocation is counted; the one with this number fails. Negative: none.
     long counted = 0;
     long failAt = -1;
+    // While set, allocations are neither counted nor failed: the test's own bookkeeping.
+    bool paused = false;
     // Else the nothrow allocation of this size, after this many others of the size, fails.
     std::size_t size = 0;
     int sizedBefore = -1;
@@ -38,6 +46,8 @@ AllocationFailure g_failure;
 
 bool Fails(std::size_t size, bool nothrow)
 {
+    if (g_failure.paused)
+        return false;
     const long number = g_failure.counted++;
     if (nothrow && size == g_failure.size && g_failure.sizedBefore >= 0 && g_failure.sizedBefore-- == 0)
         return true;
@@ -130,71 +140,188 @@ using namespace ZANRET;
 
 namespace
 {
-// Every field that the test catalogue gives, to compare elements by.
-const wchar_t* const kFields[] = {L"id",       L"name",     L"folder",      L"url",       L"preview",
-                                  L"material", L"type",     L"globalID",    L"category",  L"selection",
-                                  L"required", L"asset_id", L"material_id", L"available", L"version"};
+// The messages of a read, recorded without counting or failing allocations.
+class PausedLog
+{
+public:
+    PausedLog()
+    {
+        Debug::SetMessageHook(
+            [this](DEBUG_TYPE type, const wchar_t* text)
+            {
+                g_failure.paused = true;
+                m_messages.push_back({type, text});
+                g_failure.paused = false;
+            });
+    }
+    ~PausedLog() { Debug::SetMessageHook({}); }
 
-std::wstring Describe(const DataContainer* element)
+    void Clear() { m_messages.clear(); }
+    int Count(DEBUG_TYPE type, const std::wstring& text) const
+    {
+        int count = 0;
+        for (const DebugRecord& message : m_messages)
+            count += message.type == type && message.text == text ? 1 : 0;
+        return count;
+    }
+
+private:
+    std::vector<DebugRecord> m_messages;
+};
+
+const wchar_t* const kNoMemory = L"ParseRepositoryXML: could not get memory";
+
+// Every field of the catalogue's elements: its attribute names and what the reader adds.
+std::vector<std::wstring> FieldNames(const std::string& catalogue)
+{
+    std::set<std::wstring> names = {L"available", L"folder"};
+    const std::regex attribute(R"(\s([A-Za-z_:][-A-Za-z0-9_:.]*)\s*=\s*["'])");
+    for (auto it = std::sregex_iterator(catalogue.begin(), catalogue.end(), attribute);
+         it != std::sregex_iterator(); ++it)
+    {
+        const std::string name = (*it)[1];
+        names.insert(std::wstring(name.begin(), name.end()));
+    }
+    return {names.begin(), names.end()};
+}
+
+std::wstring Describe(const DataContainer* element, const std::vector<std::wstring>& fields)
 {
     std::wstring text = std::to_wstring(element->GetDataCount()) + L":";
     bool found = false;
-    for (const wchar_t* field : kFields)
+    for (const std::wstring& field : fields)
     {
-        if (element->CheckDatafield(field))
-            text += std::wstring(field) + L"=" + element->GetData(field, &found) + L";";
+        if (element->CheckDatafield(field.c_str()))
+            text += field + L"=" + element->GetData(field.c_str(), &found) + L";";
     }
     for (std::int32_t i = 0; i < element->GetChildCount(); ++i)
-        text += L"{" + Describe(element->GetChild(i)) + L"}";
+        text += L"{" + Describe(element->GetChild(i), fields) + L"}";
     return text;
 }
 
-// A character with its lists, leaving out one element of one list when asked.
-std::wstring DescribeCharacter(const CharacterData* character, int skippedList = -1,
-                               std::int32_t skipped = -1)
+// A character with its lists and the display names of three, leaving out one element of one list
+// when asked.
+std::wstring DescribeCharacter(const CharacterData* character, const std::vector<std::wstring>& fields,
+                               int skippedList = -1, std::int32_t skipped = -1)
 {
-    std::wstring text = Describe(character);
+    std::wstring text = Describe(character, fields);
     for (int list = CharacterData::SKINS; list <= CharacterData::ASSETS; ++list)
     {
         const auto which = static_cast<CharacterData::CONTAINER>(list);
         text += L"[";
+        if (list <= CharacterData::POSES)
+            text += std::wstring(character->GetContainerName(which)) + L":";
         for (std::int32_t i = 0; i < character->GetCount(which); ++i)
         {
             if (list != skippedList || i != skipped)
-                text += L"{" + Describe(character->GetContainerElement(which, i)) + L"}";
+                text += L"{" + Describe(character->GetContainerElement(which, i), fields) + L"}";
         }
         text += L"]";
     }
     return text;
 }
 
-// The characters and global assets of the store, each with everything below it.
-std::set<std::wstring> Store()
+// What a read of the whole catalogue holds, and what each element may be when memory runs out.
+struct WholeRead
 {
-    std::set<std::wstring> elements;
-    for (std::int32_t c = 0; c < Data2::GetCharacterCount(); ++c)
-        elements.insert(DescribeCharacter(Data2::GetCharacter(c)));
-    for (std::int32_t g = 0; g < Data2::GetGlobalAssetCount(); ++g)
-        elements.insert(L"global " + Describe(Data2::GetGlobalAsset(g)));
-    return elements;
-}
-
-// The characters of the store, each with one element of one list left out: what a list that
-// cannot make an element leaves.
-std::set<std::wstring> StoreOneElementShort()
-{
-    std::set<std::wstring> elements;
-    for (std::int32_t c = 0; c < Data2::GetCharacterCount(); ++c)
+    explicit WholeRead(const std::vector<std::wstring>& fieldNames) : fields(fieldNames)
     {
-        const CharacterData* character = Data2::GetCharacter(c);
-        for (int list = CharacterData::SKINS; list <= CharacterData::ASSETS; ++list)
+        characters = Data2::GetCharacterCount();
+        globalAssets = Data2::GetGlobalAssetCount();
+        for (std::int32_t c = 0; c < characters; ++c)
         {
-            for (std::int32_t i = 0; i < character->GetCount(static_cast<CharacterData::CONTAINER>(list));
-                 ++i)
-                elements.insert(DescribeCharacter(character, list, i));
+            const CharacterData* character = Data2::GetCharacter(c);
+            whole.insert(DescribeCharacter(character, fields));
+            // One element of one list may be left out, as a list that cannot make it leaves.
+            for (int list = CharacterData::SKINS; list <= CharacterData::ASSETS; ++list)
+            {
+                for (std::int32_t i = 0; i < character->GetCount(static_cast<CharacterData::CONTAINER>(list));
+                     ++i)
+                    oneShort.insert(DescribeCharacter(character, fields, list, i));
+            }
         }
+        for (std::int32_t g = 0; g < globalAssets; ++g)
+            whole.insert(L"global " + Describe(Data2::GetGlobalAsset(g), fields));
     }
-    return elements;
+
+    // The store after a read whose allocation n failed, against the whole read.
+    void Expect(long n, bool read, const PausedLog& log) const
+    {
+        const std::string context = "allocation " + std::to_string(n) + (read ? ", true" : ", false");
+        if (!read)
+        {
+            // Only the document itself can end a read early: nothing is taken over, and memory is
+            // named as the reason.
+            EXPECT_EQ(log.Count(DEBUG_ERROR, kNoMemory), 1) << context;
+            EXPECT_EQ(log.Count(DEBUG_INFO, L"ParseRepositoryXML: invalid character.xml"), 0) << context;
+            EXPECT_EQ(Data2::GetCharacterCount() + Data2::GetGlobalAssetCount(), 0) << context;
+            return;
+        }
+        int shortCharacters = 0;
+        for (std::int32_t c = 0; c < Data2::GetCharacterCount(); ++c)
+        {
+            CharacterData* character = Data2::GetCharacter(c);
+            const std::wstring description = DescribeCharacter(character, fields);
+            const bool isWhole = whole.count(description) == 1;
+            EXPECT_TRUE(isWhole || oneShort.count(description) == 1) << context;
+            shortCharacters += isWhole ? 0 : 1;
+            // Each unique id still leads to its element.
+            bool found = false;
+            EXPECT_STREQ(Data2::GetIdOfUnique(Data2::GetUnique(character)), character->GetData(L"id", &found))
+                << context;
+        }
+        for (std::int32_t g = 0; g < Data2::GetGlobalAssetCount(); ++g)
+            EXPECT_EQ(whole.count(L"global " + Describe(Data2::GetGlobalAsset(g), fields)), 1u) << context;
+        // Whatever is left out was said. What memory ran out for may be what the read would have
+        // left out anyway, such as a cloth without its picture.
+        EXPECT_LE(shortCharacters,
+                  log.Count(DEBUG_ERROR, L"CharacterData::AddContainerElement: could not get memory"))
+            << context;
+        const int leftOut =
+            characters - Data2::GetCharacterCount() + globalAssets - Data2::GetGlobalAssetCount();
+        EXPECT_LE(leftOut, log.Count(DEBUG_ERROR, kNoMemory) +
+                               log.Count(DEBUG_WARNING, L"ParseCharacter: could not get new CharacterData") +
+                               log.Count(DEBUG_ERROR, L"Could not get memory for GlobalAsset!"))
+            << context;
+    }
+
+    std::vector<std::wstring> fields;
+    std::set<std::wstring> whole;
+    std::set<std::wstring> oneShort;
+    std::int32_t characters = 0;
+    std::int32_t globalAssets = 0;
+};
+
+// Reads the catalogue once whole, then once with each of its allocations failing. The outcomes, by
+// how many reads answered true and false.
+std::pair<int, int> FailEachAllocation(const std::wstring& repositoryPath, const std::string& catalogue)
+{
+    PausedLog log;
+    const auto read = [&]
+    {
+        Data2::Reset();
+        log.Clear();
+        return Parser2::ParseRepository(repositoryPath.c_str());
+    };
+    g_failure = {};
+    EXPECT_TRUE(read());
+    const long allocations = g_failure.counted;
+    const WholeRead whole(FieldNames(catalogue));
+    EXPECT_GT(whole.characters, 0);
+
+    std::pair<int, int> outcomes;
+    for (long n = 0; n < allocations; ++n)
+    {
+        g_failure = {0, n};
+        bool answer = false;
+        EXPECT_NO_THROW(answer = read()) << n;
+        g_failure.failAt = -1;
+        whole.Expect(n, answer, log);
+        ++(answer ? outcomes.first : outcomes.second);
+    }
+    g_failure = {};
+    Data2::Reset();
+    return outcomes;
 }
 
 class ReaderAllocation : public ::testing::Test
@@ -256,39 +383,14 @@ TEST_F(ReaderAllocation, EveryAllocationOfAReadAndAValidationMayFail)
     ASSERT_TRUE(Settings::LoadSettings());
     Settings::SetPath(repository.WidePath().c_str());
 
-    g_failure.counted = 0;
-    ASSERT_TRUE(Read());
-    const long readAllocations = g_failure.counted;
-    const std::set<std::wstring> whole = Store();
-    const std::set<std::wstring> oneShort = StoreOneElementShort();
-    ASSERT_EQ(Data2::GetCharacterCount(), 2);
-
-    int failedReads = 0;
-    for (long n = 0; n < readAllocations; ++n)
-    {
-        g_failure = {0, n};
-        bool read = false;
-        ASSERT_NO_THROW(read = Read()) << n;
-        g_failure.failAt = -1;
-        failedReads += read ? 0 : 1;
-        // A read that ends early keeps only what it finished, whole; one that goes on may have
-        // left out an element that could not be made.
-        for (const std::wstring& element : Store())
-            EXPECT_TRUE(whole.count(element) == 1 || (read && oneShort.count(element) == 1))
-                << n << " " << read;
-        // Each unique id still leads to its element.
-        for (std::int32_t c = 0; c < Data2::GetCharacterCount(); ++c)
-        {
-            CharacterData* character = Data2::GetCharacter(c);
-            bool found = false;
-            EXPECT_STREQ(Data2::GetIdOfUnique(Data2::GetUnique(character)), character->GetData(L"id", &found))
-                << n;
-        }
-    }
-    EXPECT_GT(failedReads, readAllocations / 2);
+    const auto [trueReads, falseReads] = FailEachAllocation(path, TestCatalogue::Full());
+    // Memory for the document runs out in some reads, and for its elements in others.
+    EXPECT_GT(trueReads, 0);
+    EXPECT_GT(falseReads, 0);
 
     // Validation marks what it could not confirm as not available, and nothing else.
     ASSERT_TRUE(Read());
+    ASSERT_EQ(Data2::GetCharacterCount(), 2);
     g_failure.counted = 0;
     Data2::Validate();
     const long validationAllocations = g_failure.counted;
@@ -313,4 +415,22 @@ TEST_F(ReaderAllocation, EveryAllocationOfAReadAndAValidationMayFail)
     }
     Data2::Reset();
     Settings::FreeSettings();
+}
+
+TEST(SampleAllocation, EveryAllocationOfALoadOfTheSampleMayFail)
+{
+    namespace fs = std::filesystem;
+    const char* samples = std::getenv("ZANRET_SAMPLES");
+    if (!samples || !fs::is_regular_file(fs::path(samples) / "zanret.xml"))
+        GTEST_SKIP() << "the build wrote no sample repository";
+    ASSERT_TRUE(g_xmlCounted);
+    CleanModel clean;
+    TempFolder repository;
+    fs::copy(samples, repository.Path(), fs::copy_options::recursive);
+    const auto [trueReads, falseReads] =
+        FailEachAllocation(repository.WidePath(), repository.ReadFile("zanret.xml"));
+    std::printf("sample: %d allocations failed one at a time: %d reads true, %d false\n",
+                trueReads + falseReads, trueReads, falseReads);
+    EXPECT_GT(trueReads, 0);
+    EXPECT_GT(falseReads, 0);
 }

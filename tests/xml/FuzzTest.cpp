@@ -90,7 +90,8 @@ TEST(ReaderFuzz, MutatedCataloguesNeverCrashAndMalformedOnesAddNothing)
         const std::string copy = Mutate(original, random);
         repository.WriteFile("zanret.xml", copy);
         XmlDocument probe;
-        const bool loads = probe.LoadFile((repository.WidePath() + L"zanret.xml").c_str());
+        const bool loads =
+            probe.LoadFile((repository.WidePath() + L"zanret.xml").c_str()) == XmlDocument::Outcome::Loaded;
         Data2::Reset();
         log.Clear();
         const bool result = Parser2::ParseRepository(repository.WidePath().c_str());

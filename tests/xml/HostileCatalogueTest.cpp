@@ -3,6 +3,7 @@
 // cannot be read or is malformed, adds nothing and never stops or hangs the caller.
 
 #include "CatalogueFixture.h"
+#include "EntityCatalogue.h"
 
 #include "repository/xml/XmlLimits.h"
 
@@ -182,4 +183,20 @@ TEST_F(HostileCatalogue, EveryEncodingGetsTheAttributeLimitAndAnUnreadableByteIs
     // mark cannot be.
     ExpectRefused("UTF-16 cut short", Utf16LE("<zanret/>") + std::string(1, '\0') + "x");
     ExpectRefused("labelled UTF-16", "<?xml version=\"1.0\" encoding=\"UTF-16\"?><zanret/>");
+}
+
+TEST_F(HostileCatalogue, ReferencesToEmptyEntitiesAreBoundedByTheDocument)
+{
+    // Ten million references to nothing behind a comment that only makes the file large.
+    for (const int levels : {4, 6, 7})
+        ExpectRefused(std::to_string(levels) + " levels",
+                      EntityCatalogue::Text(levels, 2000, 3000000, false));
+
+    // Its plain twin, and the same references one level deep, are read.
+    for (const bool plainTwin : {true, false})
+    {
+        EXPECT_TRUE(Parse(EntityCatalogue::Text(plainTwin ? 6 : 1, 2000, 3000000, plainTwin)));
+        ASSERT_EQ(Data2::GetCharacterCount(), 1);
+        EXPECT_EQ(Field(Data2::GetCharacter(0), L"name"), plainTwin ? L"C" + std::wstring(8000, L' ') : L"C");
+    }
 }

@@ -24,7 +24,8 @@ bool Load(XmlDocument& doc, const std::string& bytes, const XmlRecordRule* recor
 {
     static const TempFolder folder;
     folder.WriteFile("document.xml", bytes);
-    return doc.LoadFile((folder.WidePath() + L"document.xml").c_str(), records);
+    return doc.LoadFile((folder.WidePath() + L"document.xml").c_str(), records) ==
+           XmlDocument::Outcome::Loaded;
 }
 
 std::map<std::wstring, std::wstring> Attributes(const XmlNode* node)
@@ -203,13 +204,13 @@ TEST(XmlDocument, LoadFileReadsBytesThroughRepositoryPaths)
     TempFolder folder;
     folder.WriteFile("sub/zanret.xml", Utf16(u"<zanret name=\"a\r\nb\u0D0A\"/>", true));
     XmlDocument doc;
-    ASSERT_TRUE(doc.LoadFile((folder.WidePath() + L"sub\\\\zanret.xml").c_str()));
+    ASSERT_EQ(doc.LoadFile((folder.WidePath() + L"sub\\\\zanret.xml").c_str()), XmlDocument::Outcome::Loaded);
     std::wstring value;
     ASSERT_TRUE(Xml::GetAttribute(doc.SelectRoot("zanret"), "name", value));
     EXPECT_EQ(value, L"a b\u0D0A"); // line ends in values are normalised to spaces by XML itself
-    EXPECT_FALSE(doc.LoadFile((folder.WidePath() + L"missing.xml").c_str()));
-    EXPECT_FALSE(doc.LoadFile((folder.WidePath() + L"sub").c_str()));
-    EXPECT_FALSE(doc.LoadFile(nullptr));
+    EXPECT_EQ(doc.LoadFile((folder.WidePath() + L"missing.xml").c_str()), XmlDocument::Outcome::Malformed);
+    EXPECT_EQ(doc.LoadFile((folder.WidePath() + L"sub").c_str()), XmlDocument::Outcome::Malformed);
+    EXPECT_EQ(doc.LoadFile(nullptr), XmlDocument::Outcome::Malformed);
 }
 
 namespace

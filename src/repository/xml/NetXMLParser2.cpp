@@ -32,6 +32,19 @@ std::wstring FieldOrEmpty(const DataContainer* element, const wchar_t* field)
     return found && value ? std::wstring(value) : std::wstring();
 }
 
+const wchar_t* const kNoMemory = L"ParseRepositoryXML: could not get memory";
+
+// A character or global asset that memory ran out for is left out, as one that the store cannot
+// make: if it was added to its list (which held countBefore), it is taken back out, and reading
+// goes on with the next.
+bool LeftOut(std::int32_t countBefore, std::int32_t (*count)(), void (*discardLast)())
+{
+    if (count() > countBefore)
+        discardLast();
+    Debug::AddDebugMessage(DEBUG_ERROR, kNoMemory);
+    return false;
+}
+
 const XmlNode* NextElementNamed(const XmlNode* node, const char* name)
 {
     while (node && !Xml::HasName(node, name))
@@ -83,41 +96,45 @@ bool NetXMLParser2::ParseRepositoryXML(const wchar_t* folder)
     }
     Debug::AddDebugMessage(DEBUG_INFO, L"Parse Folder:");
     Debug::AddDebugMessage(DEBUG_INFO, folder);
-    // Without memory the call ends here; an element it was making is not left half-made.
+    // The whole document is parsed before anything is taken over. A file that cannot be read is
+    // answered like a malformed one.
+    XmlDocument document;
+    XmlDocument::Outcome loaded = XmlDocument::Outcome::NoMemory;
     try
     {
         const std::wstring path = RepositoryLayout::CatalogueFile(folder);
-        if (!RepositoryFiles::FileExists(path))
+        if (!RepositoryFiles::FileExists(folder, path))
         {
             Debug::AddDebugMessage(
                 DEBUG_INFO, L"ParseRepositoryXML: XML file \"zanret.xml\" does not exist in this folder:");
             Debug::AddDebugMessage(DEBUG_INFO, folder);
             return false;
         }
-        // The whole document is parsed before anything is taken over. A file that cannot be read
-        // is answered like a malformed one.
-        XmlDocument document;
-        if (!document.LoadFile(path.c_str(), &kMatrixRecords))
-        {
-            Debug::AddDebugMessage(DEBUG_INFO, L"ParseRepositoryXML: invalid character.xml");
-            return false;
-        }
-        const XmlNode* root = document.SelectRoot("zanret");
-        if (!root)
-        {
-            Debug::AddDebugMessage(DEBUG_INFO, L"ParseRepositoryXML: invalid XML structure (zanret)");
-            return false;
-        }
-        for (const XmlNode* child = Xml::FirstChildElement(root); child;
-             child = Xml::NextSiblingElement(child))
-            ParseRepositoryElement(child, folder);
-        return true;
+        loaded = document.LoadFile(path.c_str(), &kMatrixRecords);
     }
     catch (const std::bad_alloc&)
     {
-        Debug::AddDebugMessage(DEBUG_ERROR, L"ParseRepositoryXML: could not get memory");
+    }
+    if (loaded == XmlDocument::Outcome::NoMemory)
+    {
+        Debug::AddDebugMessage(DEBUG_ERROR, kNoMemory);
         return false;
     }
+    if (loaded == XmlDocument::Outcome::Malformed)
+    {
+        Debug::AddDebugMessage(DEBUG_INFO, L"ParseRepositoryXML: invalid character.xml");
+        return false;
+    }
+    const XmlNode* root = document.SelectRoot("zanret");
+    if (!root)
+    {
+        Debug::AddDebugMessage(DEBUG_INFO, L"ParseRepositoryXML: invalid XML structure (zanret)");
+        return false;
+    }
+    // Each character and global asset leaves out whatever it could not make.
+    for (const XmlNode* child = Xml::FirstChildElement(root); child; child = Xml::NextSiblingElement(child))
+        ParseRepositoryElement(child, folder);
+    return true;
 }
 
 bool NetXMLParser2::ParseRepositoryElement(const XmlNode* node, const wchar_t* folder)
@@ -146,14 +163,15 @@ bool NetXMLParser2::ParseGlobalAsset(const XmlNode* node)
         return false;
     if (!Xml::HasName(node, "asset"))
         return true;
-    const std::int32_t index = Data2::AddGlobalAsset();
-    if (index == -1)
-        return false;
-    DataContainer* asset = Data2::GetGlobalAsset(index);
-    if (!asset)
-        return false;
+    const std::int32_t count = Data2::GetGlobalAssetCount();
     try
     {
+        const std::int32_t index = Data2::AddGlobalAsset();
+        if (index == -1)
+            return false;
+        DataContainer* asset = Data2::GetGlobalAsset(index);
+        if (!asset)
+            return false;
         CopyAllAttributes(asset, node);
         for (const XmlNode* child = Xml::FirstChildElement(node); child;
              child = Xml::NextSiblingElement(child))
@@ -164,8 +182,7 @@ bool NetXMLParser2::ParseGlobalAsset(const XmlNode* node)
     }
     catch (const std::bad_alloc&)
     {
-        Data2::DiscardLastGlobalAsset();
-        throw;
+        return LeftOut(count, &Data2::GetGlobalAssetCount, &Data2::DiscardLastGlobalAsset);
     }
     return true;
 }
@@ -174,37 +191,39 @@ bool NetXMLParser2::ParseCharacter(const XmlNode* node, const wchar_t* folder)
 {
     if (!node || !folder || !Xml::IsElement(node) || !Xml::HasName(node, "character"))
         return false;
-    std::wstring relativeFolder;
-    if (!Xml::GetAttribute(node, "folder", relativeFolder))
-    {
-        Debug::AddDebugMessage(DEBUG_INFO, L"ParseCharacter: invalid XML structure (folder)");
-        return false;
-    }
-    if (!RepositoryFiles::FolderExists(folder,
-                                       RepositoryLayout::CharacterPreviewsFolder(folder, relativeFolder)))
-    {
-        Debug::AddDebugMessage(DEBUG_INFO, L"ParseCharacter: subfolder \"previews\" does not exist");
-        return false;
-    }
-    if (!RepositoryFiles::FolderExists(folder, RepositoryLayout::CharacterSkinFolder(folder, relativeFolder)))
-    {
-        Debug::AddDebugMessage(DEBUG_INFO, L"ParseCharacter: subfolder \"skin\" does not exist");
-        return false;
-    }
-    const std::int32_t index = Data2::AddCharacter();
-    if (index == -1)
-    {
-        Debug::AddDebugMessage(DEBUG_WARNING, L"ParseCharacter: could not get new CharacterData");
-        return false;
-    }
-    CharacterData* character = Data2::GetCharacter(index);
-    if (!character)
-    {
-        Debug::AddDebugMessage(DEBUG_WARNING, L"ParseXML: could not get new CharacterData (2)");
-        return false;
-    }
+    const std::int32_t count = Data2::GetCharacterCount();
     try
     {
+        std::wstring relativeFolder;
+        if (!Xml::GetAttribute(node, "folder", relativeFolder))
+        {
+            Debug::AddDebugMessage(DEBUG_INFO, L"ParseCharacter: invalid XML structure (folder)");
+            return false;
+        }
+        if (!RepositoryFiles::FolderExists(folder,
+                                           RepositoryLayout::CharacterPreviewsFolder(folder, relativeFolder)))
+        {
+            Debug::AddDebugMessage(DEBUG_INFO, L"ParseCharacter: subfolder \"previews\" does not exist");
+            return false;
+        }
+        if (!RepositoryFiles::FolderExists(folder,
+                                           RepositoryLayout::CharacterSkinFolder(folder, relativeFolder)))
+        {
+            Debug::AddDebugMessage(DEBUG_INFO, L"ParseCharacter: subfolder \"skin\" does not exist");
+            return false;
+        }
+        const std::int32_t index = Data2::AddCharacter();
+        if (index == -1)
+        {
+            Debug::AddDebugMessage(DEBUG_WARNING, L"ParseCharacter: could not get new CharacterData");
+            return false;
+        }
+        CharacterData* character = Data2::GetCharacter(index);
+        if (!character)
+        {
+            Debug::AddDebugMessage(DEBUG_WARNING, L"ParseXML: could not get new CharacterData (2)");
+            return false;
+        }
         // The character takes its unique id before any of its elements.
         CopyAllAttributes(character, node);
         character->SetData(L"folder", RepositoryLayout::CharacterFolder(folder, relativeFolder).c_str());
@@ -212,13 +231,12 @@ bool NetXMLParser2::ParseCharacter(const XmlNode* node, const wchar_t* folder)
              child = Xml::NextSiblingElement(child))
             ParseXmlElement(child, character);
         SetClothAvailability(character, folder);
-        character->ValidateCloths();
+        character->ValidateCloths(folder);
         character->SortClothsAlphabetically();
     }
     catch (const std::bad_alloc&)
     {
-        Data2::DiscardLastCharacter();
-        throw;
+        return LeftOut(count, &Data2::GetCharacterCount, &Data2::DiscardLastCharacter);
     }
     return true;
 }

@@ -1,6 +1,8 @@
 #include "repository/xml/XmlDocument.h"
 
+#include "repository/xml/XmlAllocationWatch.h"
 #include "repository/xml/XmlArena.h"
+#include "repository/xml/XmlEntityBudget.h"
 #include "repository/xml/XmlLimits.h"
 #include "repository/xml/XmlParseGuard.h"
 #include "repository/xml/XmlTreeBuilder.h"
@@ -28,7 +30,8 @@ void Silently(void*, const char*, ...) {}
 
 void SilentlyStructured(void*, xmlErrorPtr) {}
 
-// A push parser with what its tree builder made of entity text.
+// The parser's tree builder makes a document of its own for what entities hold; it goes with the
+// parser.
 struct ParserRelease
 {
     void operator()(xmlParserCtxtPtr context) const
@@ -85,22 +88,30 @@ XmlDocument::XmlDocument() = default;
 
 XmlDocument::~XmlDocument() = default;
 
-bool XmlDocument::LoadFile(const wchar_t* path, const XmlRecordRule* records)
+XmlDocument::Outcome XmlDocument::LoadFile(const wchar_t* path, const XmlRecordRule* records)
 {
     m_tree.reset();
+    Outcome outcome = Outcome::NoMemory;
     try
     {
         const QuietLibxml2 quiet;
+        const XmlAllocationWatch allocations;
         XmlUtf8File file;
         auto tree = std::make_unique<Tree>();
-        if (file.Open(path, XmlLimits::kMaxDocumentBytes) && Parse(file, *tree, records))
+        if (!file.Open(path, XmlLimits::kMaxDocumentBytes))
+            return file.LackedMemory() ? Outcome::NoMemory : Outcome::Malformed;
+        outcome = Parse(file, *tree, records);
+        if (allocations.Failed())
+            outcome = Outcome::NoMemory;
+        if (outcome == Outcome::Loaded)
             m_tree = std::move(tree);
     }
     catch (const std::bad_alloc&)
     {
         m_tree.reset();
+        outcome = Outcome::NoMemory;
     }
-    return m_tree != nullptr;
+    return outcome;
 }
 
 const XmlNode* XmlDocument::SelectRoot(const char* name) const
@@ -111,30 +122,31 @@ const XmlNode* XmlDocument::SelectRoot(const char* name) const
     return Xml::HasName(root, name) ? root : nullptr;
 }
 
-bool XmlDocument::Parse(XmlUtf8File& file, Tree& tree, const XmlRecordRule* records)
+XmlDocument::Outcome XmlDocument::Parse(XmlUtf8File& file, Tree& tree, const XmlRecordRule* records)
 {
     xmlSAXHandler handler;
     xmlSAXVersion(&handler, 2);
     XmlTreeBuilder::Install(handler);
-    XmlParseGuard guard(handler);
-    XmlTreeBuilder builder(tree.arena, static_cast<std::size_t>(file.Size()), records);
+    XmlEntityBudget entities(static_cast<std::size_t>(file.Size()));
+    XmlParseGuard guard(handler, entities);
+    XmlTreeBuilder builder(tree.arena, entities, records);
 
     const std::unique_ptr<xmlParserCtxt, ParserRelease> parser(
         xmlCreatePushParserCtxt(&handler, nullptr, nullptr, 0, nullptr));
     xmlParserCtxtPtr context = parser.get();
     if (!context)
-        return false;
+        return Outcome::NoMemory;
     xmlCtxtUseOptions(context, kParseOptions);
     // The names live in the parser's dictionary, which the tree keeps.
-    if (xmlDictReference(context->dict) == 0)
-        tree.names = context->dict;
+    if (xmlDictReference(context->dict) != 0)
+        return Outcome::NoMemory;
+    tree.names = context->dict;
     builder.Attach(context);
     // Pushed in pieces, so that the parser itself sees where the text ends: a NUL byte after the
     // root element is then content after the document, not its end. A parser that stops before
     // the end has met something it could not take.
-    bool parsing = tree.names != nullptr;
-    for (std::string_view text = parsing ? file.Next() : std::string_view(); parsing && !text.empty();
-         text = file.Next())
+    bool parsing = true;
+    for (std::string_view text = file.Next(); parsing && !text.empty(); text = file.Next())
     {
         for (std::size_t at = 0; parsing && at < text.size(); at += kChunkBytes)
         {
@@ -142,14 +154,16 @@ bool XmlDocument::Parse(XmlUtf8File& file, Tree& tree, const XmlRecordRule* reco
             parsing = guard.Feed(context, chunk.data(), chunk.size(), false);
         }
     }
-    const bool whole = parsing && !file.Failed();
-    if (whole)
+    if (parsing && !file.Failed())
         guard.Feed(context, nullptr, 0, true);
+    if (guard.LackedMemory() || builder.LackedMemory() || file.LackedMemory())
+        return Outcome::NoMemory;
     // Undeclared prefixes only clear nsWellFormed in libxml2; here they make the document malformed.
-    const bool wellFormed = whole && !guard.Refused() && !builder.Failed() && builder.Root() &&
-                            context->wellFormed && context->nsWellFormed;
-    if (wellFormed)
-        tree.root = builder.Root();
-    return wellFormed;
+    // A parser that stopped for anything has set disableSAX, and may have left wellFormed set.
+    if (!parsing || file.Failed() || guard.Refused() || builder.Failed() || !builder.Root() ||
+        !context->wellFormed || !context->nsWellFormed || context->disableSAX)
+        return Outcome::Malformed;
+    tree.root = builder.Root();
+    return Outcome::Loaded;
 }
 } // namespace ZANRET

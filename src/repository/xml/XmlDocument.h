@@ -21,12 +21,21 @@ public:
     XmlDocument(const XmlDocument&) = delete;
     XmlDocument& operator=(const XmlDocument&) = delete;
 
+    enum class Outcome
+    {
+        Loaded,
+        // Not well-formed, beyond a limit, or a file that cannot be read as a document (no regular
+        // file, or larger than the document limit).
+        Malformed,
+        // Memory ran out while the document was read; its text may be sound.
+        NoMemory,
+    };
+
     // Reads and parses the file in bounded pieces, in the encoding that XML gives it. The elements
-    // that the rule names, if one is given, become records (XmlRecordRule). False when the file
-    // cannot be read (no regular file, or larger than the document limit), the document is not
-    // well-formed or breaks a limit, or there is no memory for it; the document is then empty. A
-    // previous document is released first, and nothing it handed out may be used any more.
-    bool LoadFile(const wchar_t* path, const XmlRecordRule* records = nullptr);
+    // that the rule names, if one is given, become records (XmlRecordRule). Unless it is loaded, the
+    // document is then empty. A previous document is released first, and nothing it handed out may
+    // be used any more.
+    Outcome LoadFile(const wchar_t* path, const XmlRecordRule* records = nullptr);
 
     // The document element when its full name is the given one and it is in no namespace; else
     // null. Valid as long as the document holds its tree.
@@ -35,8 +44,8 @@ public:
 private:
     struct Tree;
 
-    // Parses the file's text into the tree; true when the whole document is well-formed.
-    static bool Parse(XmlUtf8File& file, Tree& tree, const XmlRecordRule* records);
+    // Parses the file's text into the tree, which holds the document only when it is loaded.
+    static Outcome Parse(XmlUtf8File& file, Tree& tree, const XmlRecordRule* records);
 
     std::unique_ptr<Tree> m_tree;
 };

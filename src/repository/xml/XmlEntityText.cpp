@@ -11,14 +11,10 @@ namespace
 // libxml2 itself refuses entities nested deeper than this.
 constexpr int kMaxEntityDepth = 40;
 
-bool AppendCounted(std::string_view text, std::string& out, std::size_t& budget, bool fromEntity)
+bool AppendCounted(std::string_view text, std::string& out, XmlEntityBudget& budget, bool fromEntity)
 {
-    if (fromEntity)
-    {
-        if (text.size() > budget)
-            return false;
-        budget -= text.size();
-    }
+    if (fromEntity && !budget.SpendText(text.size()))
+        return false;
     out.append(text);
     return true;
 }
@@ -61,7 +57,8 @@ unsigned long CharacterReference(std::string_view digits)
     return value;
 }
 
-bool AppendText(const xmlDoc* doc, std::string_view text, std::string& out, std::size_t& budget, int depth)
+bool AppendText(const xmlDoc* doc, std::string_view text, std::string& out, XmlEntityBudget& budget,
+                int depth)
 {
     while (!text.empty())
     {
@@ -77,7 +74,11 @@ bool AppendText(const xmlDoc* doc, std::string_view text, std::string& out, std:
             return true;
         const std::string_view reference = text.substr(0, semicolon);
         text.remove_prefix(semicolon + 1);
-        if (!reference.empty() && reference[0] == '#')
+        const bool character = !reference.empty() && reference[0] == '#';
+        // A character reference that the value itself holds is paid for by the document's own bytes.
+        if ((depth > 0 || !character) && !budget.SpendReference())
+            return false;
+        if (character)
         {
             if (const unsigned long cp = CharacterReference(reference.substr(1)))
             {
@@ -110,7 +111,7 @@ bool AppendText(const xmlDoc* doc, std::string_view text, std::string& out, std:
 }
 } // namespace
 
-bool Append(const xmlDoc* doc, std::string_view value, std::string& out, std::size_t& budget)
+bool Append(const xmlDoc* doc, std::string_view value, std::string& out, XmlEntityBudget& budget)
 {
     return AppendText(doc, value, out, budget, 0);
 }

@@ -4,6 +4,8 @@
 // a document tree would hold them: an internal entity by its replacement text, itself resolved in
 // turn, a predefined one by its character, and an external, unparsed or undeclared one by nothing.
 
+#include "repository/xml/XmlEntityBudget.h"
+
 #include <libxml/tree.h>
 
 #include <cstddef>
@@ -12,7 +14,8 @@
 
 namespace ZANRET::XmlEntityText
 {
-// Appends the resolved UTF-8 value to out. Text taken from entities counts against budget; false
-// (out then partly written) when the budget runs out or entities nest too deeply.
-bool Append(const xmlDoc* doc, std::string_view value, std::string& out, std::size_t& budget);
+// Appends the resolved UTF-8 value to out. Text taken from entities, and every reference but a
+// character reference of the value itself, is paid from the budget. False (out then partly written)
+// when the budget runs out or entities nest too deeply.
+bool Append(const xmlDoc* doc, std::string_view value, std::string& out, XmlEntityBudget& budget);
 } // namespace ZANRET::XmlEntityText

@@ -14,26 +14,26 @@ namespace ZANRET
 {
 namespace
 {
-// The guard of the parse that runs on this thread. The parser calls the hooks also from the
-// contexts it makes for entity text, which know nothing of the guard.
-thread_local XmlParseGuard* t_guard = nullptr;
+// The guard of the load in progress. The parser calls the hooks also from the contexts it makes for
+// entity text, which know nothing of the guard.
+XmlParseGuard* g_guard = nullptr;
 } // namespace
 
-XmlParseGuard::XmlParseGuard(xmlSAXHandler& handler) : m_outer(t_guard)
+XmlParseGuard::XmlParseGuard(xmlSAXHandler& handler, XmlEntityBudget& entities) : m_entities(entities)
 {
     handler.attributeDecl = &AttributeDecl;
     handler.getEntity = &GetEntity;
-    t_guard = this;
+    g_guard = this;
 }
 
 XmlParseGuard::~XmlParseGuard()
 {
-    t_guard = m_outer;
+    g_guard = nullptr;
 }
 
 bool XmlParseGuard::Feed(xmlParserCtxtPtr context, const char* data, std::size_t size, bool terminate)
 {
-    if (m_refused || size > static_cast<std::size_t>(INT_MAX))
+    if (m_refused || m_lackedMemory || size > static_cast<std::size_t>(INT_MAX))
         return false;
     try
     {
@@ -41,29 +41,30 @@ bool XmlParseGuard::Feed(xmlParserCtxtPtr context, const char* data, std::size_t
     }
     catch (const std::bad_alloc&)
     {
-        m_refused = true;
+        m_lackedMemory = true;
     }
-    if (m_refused)
+    if (m_refused || m_lackedMemory)
         return false;
     xmlParseChunk(context, data, static_cast<int>(size), terminate ? 1 : 0);
-    return !m_refused && context->wellFormed && context->instate != XML_PARSER_EOF;
+    return !m_refused && !m_lackedMemory && context->wellFormed && context->instate != XML_PARSER_EOF;
 }
 
-void XmlParseGuard::Refuse(void* context)
+void XmlParseGuard::Stop(void* context, bool refused)
 {
-    m_refused = true;
+    (refused ? m_refused : m_lackedMemory) = true;
     xmlStopParser(static_cast<xmlParserCtxtPtr>(context));
 }
 
 void XmlParseGuard::AttributeDecl(void* context, const xmlChar* element, const xmlChar* attribute, int type,
                                   int def, const xmlChar* defaultValue, xmlEnumerationPtr tree)
 {
-    XmlParseGuard* guard = t_guard;
+    XmlParseGuard* guard = g_guard;
     // Every default is added to each start tag of the element, and tested against its attributes
     // pair by pair as well.
     if (guard && defaultValue && def != XML_ATTRIBUTE_IMPLIED && def != XML_ATTRIBUTE_REQUIRED)
     {
         bool within = false;
+        bool refused = true;
         try
         {
             within = ++guard->m_defaults[reinterpret_cast<const char*>(element)] <=
@@ -71,12 +72,13 @@ void XmlParseGuard::AttributeDecl(void* context, const xmlChar* element, const x
         }
         catch (const std::bad_alloc&)
         {
+            refused = false;
         }
         if (!within)
         {
             if (tree)
                 xmlFreeEnumeration(tree);
-            guard->Refuse(context);
+            guard->Stop(context, refused);
             return;
         }
     }
@@ -85,8 +87,15 @@ void XmlParseGuard::AttributeDecl(void* context, const xmlChar* element, const x
 
 xmlEntityPtr XmlParseGuard::GetEntity(void* context, const xmlChar* name)
 {
+    XmlParseGuard* guard = g_guard;
+    // The parser looks an entity up for each reference it meets, also while it checks or reads the
+    // text of another one: a reference to an empty entity costs it a step too.
+    if (guard && !guard->m_entities.SpendReference())
+    {
+        guard->Stop(context, true);
+        return nullptr;
+    }
     xmlEntityPtr entity = xmlSAX2GetEntity(context, name);
-    XmlParseGuard* guard = t_guard;
     if (!guard || !entity || entity->etype != XML_INTERNAL_GENERAL_ENTITY || !entity->content)
         return entity;
     // The parser reads an entity's text as content of its own when the entity is first referenced.
@@ -97,11 +106,12 @@ xmlEntityPtr XmlParseGuard::GetEntity(void* context, const xmlChar* name)
         const auto* text = reinterpret_cast<const char*>(entity->content);
         if (StartTagScanner::TextWithinLimit(std::string_view(text, std::strlen(text))))
             return entity;
+        guard->Stop(context, true);
     }
     catch (const std::bad_alloc&)
     {
+        guard->Stop(context, false);
     }
-    guard->Refuse(context);
     return nullptr;
 }
 } // namespace ZANRET

@@ -15,13 +15,6 @@ namespace
 // A document tree refuses elements nested deeper than this; so does this one.
 constexpr std::size_t kMaxDepth = 256;
 
-// All text that entities put into attribute values may be at most ten times the document plus
-// 1 MiB: libxml2 checks each entity once, not each of many references to a large one.
-std::size_t EntityTextBudget(std::size_t documentSize)
-{
-    return (std::size_t{1} << 20) + 10 * documentSize;
-}
-
 // libxml2's own tree builder, for content that comes from entity text.
 const xmlSAXHandler& TreeHandler()
 {
@@ -46,8 +39,8 @@ const char* Text(const xmlChar* text)
 }
 } // namespace
 
-XmlTreeBuilder::XmlTreeBuilder(XmlArena& arena, std::size_t documentSize, const XmlRecordRule* records)
-    : m_arena(arena), m_rule(records), m_entityBudget(EntityTextBudget(documentSize))
+XmlTreeBuilder::XmlTreeBuilder(XmlArena& arena, XmlEntityBudget& entities, const XmlRecordRule* records)
+    : m_arena(arena), m_rule(records), m_entityBudget(entities)
 {
 }
 
@@ -73,7 +66,10 @@ void XmlTreeBuilder::Attach(xmlParserCtxtPtr context)
     if (!m_rule || m_rule->path.size() < 2)
         return;
     if (m_rule->fields.size() > XmlRecordRule::kMostFields)
+    {
+        m_overLimit = true;
         return Fail();
+    }
     const auto lookUp = [context](const char* name)
     { return xmlDictLookup(context->dict, reinterpret_cast<const xmlChar*>(name), -1); };
     try
@@ -132,7 +128,10 @@ void XmlTreeBuilder::Start(const xmlChar* local, const xmlChar* prefix, const xm
     if (m_failed)
         return;
     if (m_open.size() + m_skipped > kMaxDepth)
+    {
+        m_overLimit = true;
         return Fail();
+    }
     if (m_skipped > 0)
     {
         ++m_skipped;
@@ -301,7 +300,10 @@ bool XmlTreeBuilder::ResolveReferences(std::string_view value, std::string& reso
     try
     {
         resolved.clear();
-        return XmlEntityText::Append(m_context->myDoc, value, resolved, m_entityBudget);
+        if (XmlEntityText::Append(m_context->myDoc, value, resolved, m_entityBudget))
+            return true;
+        m_overLimit = true;
+        return false;
     }
     catch (const std::bad_alloc&)
     {

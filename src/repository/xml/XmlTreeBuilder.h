@@ -6,6 +6,7 @@
 // document tree, so that the parser reads each entity once.
 
 #include "repository/xml/XmlArena.h"
+#include "repository/xml/XmlEntityBudget.h"
 #include "repository/xml/XmlNode.h"
 
 #include <libxml/parser.h>
@@ -21,7 +22,7 @@ class XmlTreeBuilder
 {
 public:
     // The rule may be null: then every element is a node. It must outlive the builder.
-    XmlTreeBuilder(XmlArena& arena, std::size_t documentSize, const XmlRecordRule* records);
+    XmlTreeBuilder(XmlArena& arena, XmlEntityBudget& entities, const XmlRecordRule* records);
 
     // Routes the element and content events of the handler here.
     static void Install(xmlSAXHandler& handler);
@@ -32,6 +33,8 @@ public:
     const XmlNode* Root() const { return m_root; }
     // True once the tree could not be built (no memory, too deep, too much entity text).
     bool Failed() const { return m_failed; }
+    // True when it failed for want of memory rather than for a limit of the document.
+    bool LackedMemory() const { return m_failed && !m_overLimit; }
 
 private:
     static XmlTreeBuilder* Of(void* context);
@@ -73,8 +76,9 @@ private:
     std::vector<XmlNode*> m_lastChild; // the last child so far of each open element
     XmlRecord* m_lastRecord = nullptr; // of the open element that holds records
     std::size_t m_skipped = 0;         // open elements inside a record
-    std::size_t m_entityBudget;
+    XmlEntityBudget& m_entityBudget;
     std::string m_scratch;
     bool m_failed = false;
+    bool m_overLimit = false;
 };
 } // namespace ZANRET

@@ -97,7 +97,15 @@ XmlUtf8File::~XmlUtf8File()
 bool XmlUtf8File::Open(const wchar_t* path, std::uint64_t maxBytes)
 {
     m_raw.reset(new (std::nothrow) char[kPieceBytes]);
-    return path && m_raw && m_file.Open(path, maxBytes);
+    if (!m_raw)
+        return LackMemory();
+    return path && m_file.Open(path, maxBytes);
+}
+
+bool XmlUtf8File::LackMemory()
+{
+    m_lackedMemory = true;
+    return false;
 }
 
 std::string_view XmlUtf8File::Fail()
@@ -127,7 +135,7 @@ std::string_view XmlUtf8File::Next()
         if (!m_started)
         {
             m_started = true;
-            if (!Start(raw))
+            if (!ChooseDecoder(raw))
                 return Fail();
         }
         std::string_view text;
@@ -139,7 +147,7 @@ std::string_view XmlUtf8File::Next()
     return {};
 }
 
-bool XmlUtf8File::Start(std::string_view& head)
+bool XmlUtf8File::ChooseDecoder(std::string_view& head)
 {
     const auto* bytes = reinterpret_cast<const unsigned char*>(head.data());
     xmlCharEncoding detected =
@@ -187,7 +195,7 @@ bool XmlUtf8File::Start(std::string_view& head)
         return false;
     m_in = xmlBufferCreateSize(kPieceBytes + kMostPendingBytes);
     m_out = xmlBufferCreateSize(2 * kPieceBytes);
-    return m_in && m_out;
+    return (m_in && m_out) || LackMemory();
 }
 
 bool XmlUtf8File::Decode(std::string_view raw, std::string_view& text)
@@ -198,7 +206,7 @@ bool XmlUtf8File::Decode(std::string_view raw, std::string_view& text)
         return true;
     }
     if (xmlBufferAdd(m_in, reinterpret_cast<const xmlChar*>(raw.data()), static_cast<int>(raw.size())) != 0)
-        return false;
+        return LackMemory();
     xmlBufferEmpty(m_out);
     // A converter stops at a bad byte, and at a character cut at the end of the piece: that one is
     // taken up with the next piece.

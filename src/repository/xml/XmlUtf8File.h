@@ -34,14 +34,17 @@ public:
     std::string_view Next();
     // Whether the file could not be read or decoded to its end; final once Next answered empty.
     bool Failed() const { return m_failed; }
+    // Whether that, or Open, failed for want of memory rather than for the file.
+    bool LackedMemory() const { return m_lackedMemory; }
 
 private:
-    // Chooses the decoding from the first bytes; false for an encoding that cannot be read.
-    bool Start(std::string_view& head);
+    // Chooses the decoder from the first bytes; false for an encoding that cannot be read.
+    bool ChooseDecoder(std::string_view& head);
     // The piece decoded, with what the last piece left undecoded before it; false on a byte that
     // cannot be decoded.
     bool Decode(std::string_view raw, std::string_view& text);
     std::string_view Fail();
+    bool LackMemory();
 
     win32::FileReader m_file;
     std::unique_ptr<char[]> m_raw;
@@ -52,5 +55,6 @@ private:
     bool m_started = false;
     bool m_ended = false;
     bool m_failed = false;
+    bool m_lackedMemory = false;
 };
 } // namespace ZANRET
