@@ -6,7 +6,9 @@
 #include "RepositoryWriter.h"
 #include "SampleRepository.h"
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
 #include <charconv>
 #include <cstdio>
@@ -90,6 +92,11 @@ int main(int argc, char** argv)
     // Text in the pictures needs the font database, which needs an application; it never shows a
     // window, so it never needs a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The application wants a private runtime folder, as a desktop session gives one; started by the
+    // build or from a shell without one, the generator makes its own for the run.
+    std::optional<QTemporaryDir> runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.emplace().isValid())
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
     QGuiApplication application(argc, argv);
 
     const ZANRET::Samples::Repository repository =

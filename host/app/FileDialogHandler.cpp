@@ -1,8 +1,12 @@
 #include "FileDialogHandler.h"
 
+#include "OpenFileDialog.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStringList>
+
+#include <memory>
 
 namespace scenehost
 {
@@ -36,8 +40,11 @@ std::function<bool(const Host::OpenFileRequest&, std::wstring&)> QtOpenFileHandl
         folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
         if (folder.isEmpty())
             folder = startFolder;
-        const QString file = QFileDialog::getOpenFileName(parent, QString::fromStdWString(request.title),
-                                                          folder, QtFilters(request));
+        const std::unique_ptr<QFileDialog> dialog =
+            MakeOpenFileDialog(parent, QString::fromStdWString(request.title), folder, QtFilters(request));
+        if (dialog->exec() != QDialog::Accepted)
+            return false;
+        const QString file = dialog->selectedFiles().value(0);
         if (file.isEmpty())
             return false;
         chosen = ToHostPath(file);

@@ -18,6 +18,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace scenehost
 {
@@ -109,6 +110,10 @@ void HostMainWindow::RefreshQuickAccess()
     for (const auto& [table, text] : items)
     {
         QAction* button = m_quickAccess->addAction(text);
+        // A toolbar's buttons are flat text until the mouse is over them; these are what a newcomer is
+        // told to click, so they look like buttons at rest.
+        if (auto* look = qobject_cast<QToolButton*>(m_quickAccess->widgetForAction(button)))
+            look->setAutoRaise(false);
         HostAction action;
         if (FindQuickAccessAction(table, text, action))
             connect(button, &QAction::triggered, this, [action] { RunAction(action); });

@@ -97,6 +97,14 @@ TEST_F(DemoScript, ARepositoryPathThatIsNoCatalogueFolderIsToldApart)
     run = Check("demo", "--repository repository", path);
     EXPECT_EQ(run.exitCode, 0) << run.errors;
 
+    // An empty path is no folder either: it does not fall back to the sample.
+    for (const char* empty : {"--repository ''", "--repository="})
+    {
+        run = Check("demo", empty, path);
+        EXPECT_EQ(run.exitCode, 2) << empty;
+        EXPECT_TRUE(Says(run, "--repository needs a folder")) << empty << ": " << run.errors;
+    }
+
     run = Check("demo", "--headless --repository '" + path + "/repository'");
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(Says(run, "sample repository")) << run.errors;

@@ -256,6 +256,20 @@ TEST(SampleGeneratorTest, ReplacesOnlyWhatItWrote)
     EXPECT_EQ(foreign.ReadFile("zanret.xml"), "<zanret/>");
 }
 
+// Started by the build or from a shell outside a desktop session, it has no runtime folder; it says
+// nothing about that and leaves no folder of its own behind.
+TEST(SampleGeneratorTest, RunsQuietlyWithoutARuntimeFolder)
+{
+    TempFolder temporary;
+    TempFolder folder;
+    const std::string errors =
+        GeneratorErrors("-u XDG_RUNTIME_DIR TMPDIR=" + Quoted(temporary.Path()),
+                        Quoted(folder.Path()) + " --characters 1 --outfits 1 --poses 1 --assets 1");
+    EXPECT_TRUE(errors.empty()) << errors;
+    EXPECT_TRUE(fs::exists(folder.Path() / "zanret.xml"));
+    EXPECT_TRUE(fs::is_empty(temporary.Path()));
+}
+
 TEST(SampleGeneratorTest, RejectsBadArguments)
 {
     TempFolder folder;
