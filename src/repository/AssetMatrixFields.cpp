@@ -8,7 +8,7 @@
 
 namespace ZANRET::AssetMatrixFields
 {
-bool Announce(const bool (&given)[FIELD_COUNT])
+bool AnnounceAndAccept(const bool (&given)[FIELD_COUNT])
 {
     Debug::AddDebugMessage(DEBUG_INFO, L"add asset matrix element...");
     for (int field = 0; field < FIELD_COUNT; ++field)

@@ -29,8 +29,9 @@ inline constexpr const char* kNames[FIELD_COUNT] = {"poseID", "assetID", "xpos",
 inline constexpr const wchar_t* kWideNames[FIELD_COUNT] = {L"poseID", L"assetID", L"xpos", L"ypos",
                                                            L"zpos",   L"xrot",    L"yrot", L"zrot"};
 
-// Announces a record with the given fields and reports what it lacks; true when it is taken.
-bool Announce(const bool (&given)[FIELD_COUNT]);
+// Announces a record with the given fields and reports what it lacks; true when the record is
+// taken, false when it is left out.
+bool AnnounceAndAccept(const bool (&given)[FIELD_COUNT]);
 
 // A number of a record as the runtime's text-to-double conversion reads it, narrowed to float.
 float Number(std::string_view utf8);

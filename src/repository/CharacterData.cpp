@@ -180,7 +180,7 @@ void CharacterData::AddAssetMatrixElement(const DataContainer* source)
     bool given[FIELD_COUNT];
     for (int field = 0; field < FIELD_COUNT; ++field)
         given[field] = source->CheckDatafield(kWideNames[field]);
-    if (!Announce(given))
+    if (!AnnounceAndAccept(given))
         return;
     float values[kValueCount] = {};
     for (int i = 0; i < kValueCount; ++i)
@@ -232,12 +232,6 @@ void CharacterData::AddAssetMatrixEntry(const wchar_t* poseId, const wchar_t* as
 {
     // A null id is kept as an empty one: lookups never pass an empty id by accident.
     assetMatrix.Add(poseId ? poseId : L"", assetId ? assetId : L"", {xpos, ypos, zpos, xrot, yrot, zrot});
-}
-
-void CharacterData::AddAssetMatrixEntries(std::span<const std::wstring> ids,
-                                          std::span<const AssetMatrixRecord> records)
-{
-    assetMatrix.Add(ids, records);
 }
 
 std::int32_t CharacterData::GetCount(CONTAINER which) const

@@ -43,7 +43,7 @@ Store::~Store()
         delete asset;
 }
 
-Store& S()
+Store& TheStore()
 {
     static Store store;
     return store;
@@ -55,13 +55,13 @@ std::ptrdiff_t SlotOf(std::int32_t unique)
     if (unique <= kFirstCounter || (unique - kFirstCounter) % kUniqueStep != 0)
         return -1;
     const auto slot = static_cast<std::size_t>((unique - kFirstCounter) / kUniqueStep - 1);
-    return slot < S().uniqueToElement.size() ? static_cast<std::ptrdiff_t>(slot) : -1;
+    return slot < TheStore().uniqueToElement.size() ? static_cast<std::ptrdiff_t>(slot) : -1;
 }
 
 DataContainer* ElementOfUnique(std::int32_t unique)
 {
     const std::ptrdiff_t slot = SlotOf(unique);
-    return slot < 0 ? nullptr : S().uniqueToElement[static_cast<std::size_t>(slot)];
+    return slot < 0 ? nullptr : TheStore().uniqueToElement[static_cast<std::size_t>(slot)];
 }
 
 // Appends an element the store then owns; its index.
@@ -121,7 +121,7 @@ std::int32_t AddCharacter()
         Debug::AddDebugMessage(DEBUG_ERROR, L"Could not get memory for CharacterData!");
         return -1;
     }
-    return Append(S().characters, std::move(character));
+    return Append(TheStore().characters, std::move(character));
 }
 
 std::int32_t AddCharacterWithId(const wchar_t* name, const wchar_t* id, const wchar_t* url)
@@ -136,7 +136,7 @@ std::int32_t AddCharacterWithId(const wchar_t* name, const wchar_t* id, const wc
     character->SetData(L"name", name);
     character->SetData(L"url", url);
     CharacterData* added = character.get();
-    const std::int32_t index = Append(S().characters, std::move(character));
+    const std::int32_t index = Append(TheStore().characters, std::move(character));
     GetUnique(added);
     return index;
 }
@@ -149,17 +149,17 @@ std::int32_t AddGlobalAsset()
         Debug::AddDebugMessage(DEBUG_ERROR, L"Could not get memory for GlobalAsset!");
         return -1;
     }
-    return Append(S().globalAssets, std::move(asset));
+    return Append(TheStore().globalAssets, std::move(asset));
 }
 
 void DiscardLastCharacter()
 {
-    DiscardLast(S().characters);
+    DiscardLast(TheStore().characters);
 }
 
 void DiscardLastGlobalAsset()
 {
-    DiscardLast(S().globalAssets);
+    DiscardLast(TheStore().globalAssets);
 }
 
 DataContainer* AddMaterialToGlobalaAsset(DataContainer* asset)
@@ -186,32 +186,32 @@ void RegisterID(DataContainer* element)
 
 std::int32_t GetCharacterCount()
 {
-    return static_cast<std::int32_t>(S().characters.size());
+    return static_cast<std::int32_t>(TheStore().characters.size());
 }
 
 CharacterData* GetCharacter(std::int32_t index)
 {
-    return ElementAt(S().characters, index, L"Data2::GetCharacter: index out of range");
+    return ElementAt(TheStore().characters, index, L"Data2::GetCharacter: index out of range");
 }
 
 CharacterData* GetCharacter(const wchar_t* id)
 {
-    return ElementWithId(S().characters, id, L"Data2::GetCharacter: invalid argument");
+    return ElementWithId(TheStore().characters, id, L"Data2::GetCharacter: invalid argument");
 }
 
 std::int32_t GetGlobalAssetCount()
 {
-    return static_cast<std::int32_t>(S().globalAssets.size());
+    return static_cast<std::int32_t>(TheStore().globalAssets.size());
 }
 
 DataContainer* GetGlobalAsset(std::int32_t index)
 {
-    return ElementAt(S().globalAssets, index, L"Data2::GetGlobalAsset: index out of range");
+    return ElementAt(TheStore().globalAssets, index, L"Data2::GetGlobalAsset: index out of range");
 }
 
 DataContainer* GetGlobalAssetById(const wchar_t* id)
 {
-    return ElementWithId(S().globalAssets, id, L"Data2::GetGlobalAssetById: invalid argument");
+    return ElementWithId(TheStore().globalAssets, id, L"Data2::GetGlobalAssetById: invalid argument");
 }
 
 DataContainer* GetGlobalAssetOf(const DataContainer* element)
@@ -229,7 +229,7 @@ bool CheckAssetGlobal(const DataContainer* element)
 
 bool GetGlobalAssetAndMaterial(std::int32_t unique, DataContainer** asset, DataContainer** material)
 {
-    for (DataContainer* globalAsset : S().globalAssets)
+    for (DataContainer* globalAsset : TheStore().globalAssets)
     {
         if (GetUnique(globalAsset) == unique)
         {
@@ -262,7 +262,7 @@ std::int32_t GetUnique(DataContainer* element)
         Debug::AddDebugMessage(DEBUG_ERROR, L"Data2::GetUnique: invalid argument");
         return 0;
     }
-    Store& store = S();
+    Store& store = TheStore();
     DataContainer::Registration& registration = element->registration;
     if (registration.generation == store.generation)
         return registration.unique;
@@ -292,7 +292,7 @@ bool IsGlobalAssetUnique(std::int32_t unique)
     const DataContainer* element = ElementOfUnique(unique);
     if (!element)
         return false;
-    for (const DataContainer* asset : S().globalAssets)
+    for (const DataContainer* asset : TheStore().globalAssets)
     {
         if (asset == element)
             return true;
@@ -302,20 +302,20 @@ bool IsGlobalAssetUnique(std::int32_t unique)
 
 std::int32_t NextUnique()
 {
-    if (S().uniqueCounter > std::numeric_limits<std::int32_t>::max() - kUniqueStep)
+    if (TheStore().uniqueCounter > std::numeric_limits<std::int32_t>::max() - kUniqueStep)
     {
         Debug::AddDebugMessage(DEBUG_ERROR, L"Data2::NextUnique: no unique id left");
         return 0;
     }
-    S().uniqueCounter += kUniqueStep;
-    return S().uniqueCounter;
+    TheStore().uniqueCounter += kUniqueStep;
+    return TheStore().uniqueCounter;
 }
 
 void ForgetElement(const DataContainer* element)
 {
     if (storeDestroyed || !element)
         return;
-    Store& store = S();
+    Store& store = TheStore();
     if (element->registration.generation != store.generation)
         return;
     const std::ptrdiff_t slot = SlotOf(element->registration.unique);
@@ -326,7 +326,7 @@ void ForgetElement(const DataContainer* element)
 
 void Reset()
 {
-    Store& store = S();
+    Store& store = TheStore();
     // Taken out of the store first, so that the destructors see a consistent store.
     std::vector<CharacterData*> characters;
     characters.swap(store.characters);
@@ -344,13 +344,13 @@ void Reset()
 
 bool IsValid()
 {
-    return S().dataValid;
+    return TheStore().dataValid;
 }
 
 void SetValid(bool valid)
 {
     if (valid)
         Validate();
-    S().dataValid = valid;
+    TheStore().dataValid = valid;
 }
 } // namespace ZANRET::Data2

@@ -1,11 +1,13 @@
 // The libxml2 layer: safe loading, encodings and the element and attribute walk.
 
 #include "repository/xml/XmlDocument.h"
+#include "repository/xml/XmlAttributeFields.h"
 #include "repository/xml/XmlLimits.h"
 #include "repository/xml/XmlNode.h"
 
 #include "TempFolder.h"
 #include "TestCatalogue.h"
+#include "win32/text.h"
 
 #include <gtest/gtest.h>
 
@@ -28,11 +30,20 @@ bool Load(XmlDocument& doc, const std::string& bytes, const XmlRecordRule* recor
            XmlDocument::Outcome::Loaded;
 }
 
+// An element's attributes as the reader takes them.
 std::map<std::wstring, std::wstring> Attributes(const XmlNode* node)
 {
+    const XmlAttributeFields fields(node);
     std::map<std::wstring, std::wstring> all;
-    Xml::ForEachAttribute(node, [&](const wchar_t* name, const wchar_t* value) { all[name] = value; });
+    for (std::size_t i = 0; i < fields.Count(); ++i)
+        all[std::wstring(fields.Fields()[i].name)] = fields.Fields()[i].value;
     return all;
+}
+
+// An element's full name as the document writes it.
+std::wstring Name(const XmlNode* node)
+{
+    return win32::Utf8ToWide(node->prefix ? std::string(node->prefix) + ":" + node->local : node->local);
 }
 
 std::wstring NameAttribute(const std::string& document)
@@ -112,7 +123,7 @@ TEST(XmlDocument, ChildElementsFullNamesAndAttributes)
     ASSERT_NE(root, nullptr);
     std::vector<std::wstring> names;
     for (const XmlNode* child = Xml::FirstChildElement(root); child; child = Xml::NextSiblingElement(child))
-        names.push_back(Xml::GetName(child));
+        names.push_back(Name(child));
     EXPECT_EQ(names, (std::vector<std::wstring>{L"p:skin", L"Skin", L"skin"}));
 
     const XmlNode* first = Xml::FirstChildElement(root);
@@ -130,8 +141,8 @@ TEST(XmlDocument, ChildElementsFullNamesAndAttributes)
     EXPECT_TRUE(Xml::GetAttribute(root, "xmlns:p", value));
     EXPECT_EQ(value, L"urn:p");
     EXPECT_FALSE(Xml::GetAttribute(first, "id", value));
-    EXPECT_TRUE(Xml::HasAttributes(first));
-    EXPECT_FALSE(Xml::HasAttributes(Xml::NextSiblingElement(first)));
+    EXPECT_EQ(XmlAttributeFields(first).Count(), 4u);
+    EXPECT_EQ(XmlAttributeFields(Xml::NextSiblingElement(first)).Count(), 0u);
     EXPECT_EQ(Xml::FirstChildElement(Xml::NextSiblingElement(first)), nullptr);
 }
 
@@ -218,7 +229,7 @@ namespace
 // Every element and record below the node, in document order, as text.
 std::wstring Walk(const XmlNode* node)
 {
-    std::wstring text = Xml::GetName(node) + L"(";
+    std::wstring text = Name(node) + L"(";
     for (const XmlRecord* record = Xml::FirstRecord(node); record; record = record->next)
     {
         text += L"[";

@@ -1,7 +1,6 @@
 #include "repository/xml/NetXMLParser2.h"
 
 #include "repository/AssetMatrixFields.h"
-#include "repository/AssetMatrixIds.h"
 #include "repository/Data2.h"
 #include "repository/Debug.h"
 #include "repository/RepositoryFiles.h"
@@ -13,7 +12,6 @@
 #include <new>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace ZANRET
 {
@@ -189,7 +187,7 @@ bool NetXMLParser2::ParseGlobalAsset(const XmlNode* node)
 
 bool NetXMLParser2::ParseCharacter(const XmlNode* node, const wchar_t* folder)
 {
-    if (!node || !folder || !Xml::IsElement(node) || !Xml::HasName(node, "character"))
+    if (!node || !folder || !Xml::HasName(node, "character"))
         return false;
     const std::int32_t count = Data2::GetCharacterCount();
     try
@@ -387,37 +385,27 @@ void NetXMLParser2::HandleAssetMatrix(const XmlNode* node, CharacterData* charac
 {
     if (!node || !character)
         return;
-    // Each record goes straight into its entry; its ids are converted once per section.
     using namespace AssetMatrixFields;
-    AssetMatrixIds places;
-    std::vector<AssetMatrixRecord> entries;
-    // Records come in runs of one asset.
-    std::string_view asset;
-    std::uint32_t assetPlace = 0;
+    // Kept over the records, so that converting their ids takes no new memory.
+    std::wstring pose;
+    std::wstring asset;
     for (const XmlRecord* record = Xml::FirstRecord(node); record; record = record->next)
     {
         bool given[FIELD_COUNT];
         for (int field = 0; field < FIELD_COUNT; ++field)
             given[field] = record->Given(field);
-        if (!Announce(given))
+        if (!AnnounceAndAccept(given))
             continue;
-        if (entries.empty() || record->Text(ASSET_ID) != asset)
-        {
-            asset = record->Text(ASSET_ID);
-            assetPlace = places.Place(asset);
-        }
-        AssetMatrixRecord entry{places.Place(record->Text(POSE_ID)), assetPlace, {}};
+        float values[kValueCount] = {};
         for (int i = 0; i < kValueCount; ++i)
         {
             if (given[XPOS + i])
-                entry.values[i] = Number(record->Text(XPOS + i));
+                values[i] = Number(record->Text(XPOS + i));
         }
-        entries.push_back(entry);
+        win32::Utf8ToWide(record->Text(POSE_ID), pose);
+        win32::Utf8ToWide(record->Text(ASSET_ID), asset);
+        character->AddAssetMatrixEntry(pose.c_str(), asset.c_str(), values[0], values[1], values[2],
+                                       values[3], values[4], values[5]);
     }
-    std::vector<std::wstring> ids;
-    ids.reserve(places.Texts().size());
-    for (const std::string_view text : places.Texts())
-        ids.push_back(win32::Utf8ToWide(text));
-    character->AddAssetMatrixEntries(ids, entries);
 }
 } // namespace ZANRET

@@ -2,6 +2,7 @@
 
 #include "repository/xml/XmlLimits.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace ZANRET
@@ -10,10 +11,13 @@ namespace
 {
 // A start tag with more attributes than the limit runs from its '<' to its '>' over at least this
 // many characters (each attribute takes a blank, a name, '=' and two quotes), and '<' cannot stand
-// inside it. So a tag whose next '<' comes sooner has few enough attributes, and only longer ones
-// are counted one character at a time.
+// inside it. So a tag whose next '<' comes sooner is not counted.
 constexpr std::size_t kShortTag = 5 * (XmlLimits::kMaxAttributesPerElement + 1) + 3;
 
+std::size_t Past(const char* data, const void* found)
+{
+    return static_cast<std::size_t>(static_cast<const char*>(found) - data) + 1;
+}
 } // namespace
 
 bool StartTagScanner::TextWithinLimit(std::string_view utf8)
@@ -29,23 +33,45 @@ bool StartTagScanner::Feed(const char* data, std::size_t size)
     return !m_refused;
 }
 
-bool StartTagScanner::Count(char c)
+void StartTagScanner::Pass(std::string_view end)
+{
+    m_state = State::Passing;
+    m_end = end;
+    m_run = 0;
+}
+
+bool StartTagScanner::Quoted(char c)
 {
     if (m_quote)
     {
         if (c == m_quote)
             m_quote = 0;
+        return true;
     }
-    else if (c == '"' || c == '\'')
-        m_quote = c;
-    else if (c == '=')
-        return ++m_count <= XmlLimits::kMaxAttributesPerElement;
-    else if (c == '>')
-    {
-        m_state = State::Text;
-        m_count = 0;
-    }
+    if (c != '"' && c != '\'')
+        return false;
+    m_quote = c;
     return true;
+}
+
+// Stops after the '>' that ends the tag, or after the attribute that breaks the limit.
+std::size_t StartTagScanner::Count(const char* data, std::size_t size)
+{
+    std::size_t i = 0;
+    while (i < size && m_count <= XmlLimits::kMaxAttributesPerElement)
+    {
+        const char c = data[i++];
+        if (Quoted(c))
+            continue;
+        if (c == '=')
+            ++m_count;
+        else if (c == '>')
+        {
+            m_state = State::Text;
+            break;
+        }
+    }
+    return i;
 }
 
 bool StartTagScanner::Scan(const char* data, std::size_t size)
@@ -53,167 +79,101 @@ bool StartTagScanner::Scan(const char* data, std::size_t size)
     std::size_t i = 0;
     while (i < size)
     {
-        if (m_state == State::Text)
+        switch (m_state)
+        {
+        case State::Text:
         {
             const void* less = std::memchr(data + i, '<', size - i);
             if (!less)
                 return true;
-            i = static_cast<std::size_t>(static_cast<const char*>(less) - data) + 1;
-            m_inSubset = false;
-            // Start and end tags, by far the most of a document, without a round through the
-            // slow loop.
-            if (i < size && data[i] == '/')
-            {
-                m_state = State::EndTag;
-                ++i;
-            }
-            else if (i < size && data[i] != '!' && data[i] != '?')
-            {
-                m_tag.assign(1, '<');
-                m_state = State::StartTag;
-            }
-            else
-                m_state = State::AfterLess;
-            continue;
+            i = Past(data, less);
+            m_state = State::Less;
+            break;
         }
-        if (m_state == State::EndTag)
+        case State::Less:
         {
-            const void* greater = std::memchr(data + i, '>', size - i);
-            if (!greater)
-                return true;
-            i = static_cast<std::size_t>(static_cast<const char*>(greater) - data) + 1;
-            m_state = State::Text;
-            continue;
-        }
-        if (m_state == State::StartTag)
-        {
-            // Decided as soon as the next '<' shows up, or the tag has grown long enough to count.
-            const std::size_t window = kShortTag - m_tag.size();
-            const std::size_t available = size - i < window ? size - i : window;
-            if (const void* less = std::memchr(data + i, '<', available))
-            {
-                m_tag.clear();
-                i = static_cast<std::size_t>(static_cast<const char*>(less) - data);
-                m_state = State::Text;
-                continue;
-            }
-            m_tag.append(data + i, available);
-            i += available;
-            if (m_tag.size() < kShortTag)
-                return true;
-            m_state = State::CountingTag;
-            m_count = 0;
-            m_quote = 0;
-            for (const char c : m_tag)
-            {
-                if (!Count(c))
-                    return false;
-                if (m_state != State::CountingTag)
-                    break;
-            }
-            // The rest of the collected bytes holds no '<', so nothing more is to be found there.
-            m_tag.clear();
-            continue;
-        }
-        if (!ScanSlowly(data, size, i))
-            return false;
-    }
-    return true;
-}
-
-bool StartTagScanner::ScanSlowly(const char* data, std::size_t size, std::size_t& i)
-{
-    // Markup other than text and short start tags, one character at a time.
-    for (; i < size; ++i)
-    {
-        const char c = data[i];
-        const char previous = m_previous;
-        const char beforePrevious = m_beforePrevious;
-        m_beforePrevious = previous;
-        m_previous = c;
-        const State resume = m_inSubset ? State::Subset : State::Text;
-        switch (m_state)
-        {
-        case State::AfterLess:
-            m_previous = m_beforePrevious = 0;
+            const char c = data[i];
             if (c == '!')
-                m_state = State::AfterBang;
+                m_state = State::Bang;
             else if (c == '?')
-                m_state = State::Instruction;
+                Pass("?>");
             else if (m_inSubset)
-                m_state = State::Subset;
-            else if (c == '/')
-                m_state = State::EndTag;
-            else
-            {
-                m_tag.assign(1, '<');
-                m_state = State::StartTag;
-                return true;
-            }
-            break;
-        case State::AfterBang:
-            if (c == '-')
-                m_state = State::AfterBangDash;
-            else if (c == '[' && !m_inSubset)
-                m_state = State::CData;
-            else
-                m_state = m_inSubset ? State::Subset : State::Declaration;
-            break;
-        case State::AfterBangDash:
-            m_previous = m_beforePrevious = 0;
-            m_state = c == '-' ? State::Comment : (m_inSubset ? State::Subset : State::Declaration);
-            break;
-        case State::Comment:
-            if (c == '>' && previous == '-' && beforePrevious == '-')
-                m_state = resume;
-            break;
-        case State::CData:
-            if (c == '>' && previous == ']' && beforePrevious == ']')
-                m_state = State::Text;
-            break;
-        case State::Instruction:
-            if (c == '>' && previous == '?')
-                m_state = resume;
-            break;
-        case State::EndTag:
-            if (c == '>')
-                m_state = State::Text;
-            break;
-        case State::CountingTag:
-            if (!Count(c))
-                return false;
-            break;
-        case State::Declaration:
-        case State::Subset:
-            if (m_quote)
-            {
-                if (c == m_quote)
-                    m_quote = 0;
-            }
-            else if (c == '"' || c == '\'')
-                m_quote = c;
-            else if (m_state == State::Declaration && c == '[')
-            {
-                m_state = State::Subset;
-                m_inSubset = true;
-            }
-            else if (m_state == State::Declaration && c == '>')
-                m_state = State::Text;
-            else if (m_state == State::Subset && c == ']')
-            {
                 m_state = State::Declaration;
-                m_inSubset = false;
+            else if (c == '/')
+                Pass(">");
+            else
+            {
+                // c is the start tag's first character, read with the rest of it.
+                m_state = State::StartTag;
+                m_tagSize = 1;
+                m_count = 0;
+                break;
             }
-            else if (m_state == State::Subset && c == '<')
-                m_state = State::AfterLess;
-            break;
-        default:
+            ++i;
             break;
         }
-        if (m_state == State::Text)
-        {
+        case State::Bang:
+            if (data[i] == '-')
+                m_state = State::BangDash;
+            else if (data[i] == '[' && !m_inSubset)
+                Pass("]]>");
+            else
+                m_state = State::Declaration;
             ++i;
-            return true;
+            break;
+        case State::BangDash:
+            if (data[i] == '-')
+                Pass("-->");
+            else
+                m_state = State::Declaration;
+            ++i;
+            break;
+        case State::Passing:
+        {
+            const char c = data[i++];
+            if (c == '>' && m_run >= m_end.size() - 1)
+                m_state = m_inSubset ? State::Declaration : State::Text;
+            else
+                m_run = c == m_end.front() ? std::min(m_run + 1, 2) : 0;
+            break;
+        }
+        case State::Declaration:
+        {
+            const char c = data[i++];
+            if (Quoted(c))
+                break;
+            if (c == (m_inSubset ? ']' : '['))
+                m_inSubset = !m_inSubset;
+            else if (c == '>' && !m_inSubset)
+                m_state = State::Text;
+            else if (c == '<' && m_inSubset)
+                m_state = State::Less;
+            break;
+        }
+        case State::StartTag:
+        {
+            // A '<' within kShortTag of the tag's own ends it uncounted; past that, only its '>' does.
+            const bool shortSoFar = m_tagSize < kShortTag;
+            std::size_t span = size - i;
+            if (shortSoFar)
+            {
+                span = std::min(span, kShortTag - m_tagSize);
+                if (const void* less = std::memchr(data + i, '<', span))
+                {
+                    i = Past(data, less);
+                    m_state = State::Less;
+                    m_quote = 0;
+                    break;
+                }
+                m_tagSize += static_cast<std::uint32_t>(span);
+            }
+            const std::size_t counted = Count(data + i, span);
+            if (m_count > XmlLimits::kMaxAttributesPerElement && m_tagSize >= kShortTag)
+                return false;
+            // The rest of a short tag's bytes holds no '<', so nothing is missed after its '>'.
+            i += shortSoFar ? span : counted;
+            break;
+        }
         }
     }
     return true;

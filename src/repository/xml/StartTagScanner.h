@@ -10,7 +10,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace ZANRET
@@ -29,29 +28,25 @@ private:
     enum class State : std::uint8_t
     {
         Text,
-        AfterLess,
-        AfterBang,
-        AfterBangDash,
-        Comment,
-        CData,
-        Instruction,
-        EndTag,
+        Less,     // after '<': the next characters tell what it opens
+        Bang,     // after "<!"
+        BangDash, // after "<!-"
+        Passing,  // a comment, CDATA section, processing instruction or end tag, up to m_end
         StartTag,
-        CountingTag,
-        Declaration,
-        Subset,
+        Declaration, // the document type declaration, its internal subset while m_inSubset
     };
 
     bool Scan(const char* data, std::size_t size);
-    bool ScanSlowly(const char* data, std::size_t size, std::size_t& i);
-    bool Count(char c);
+    void Pass(std::string_view end);
+    std::size_t Count(const char* data, std::size_t size);
+    bool Quoted(char c);
 
     State m_state = State::Text;
-    std::string m_tag; // a start tag so far, while it is still too short to matter
+    std::string_view m_end;      // how the markup being passed over ends
+    std::uint8_t m_run = 0;      // the repeats of m_end's first character just read, up to two
+    std::uint32_t m_tagSize = 0; // of the start tag so far, until it is long enough to count
     std::uint32_t m_count = 0;
     char m_quote = 0;
-    char m_previous = 0;
-    char m_beforePrevious = 0;
     bool m_inSubset = false;
     bool m_refused = false;
 };

@@ -1,7 +1,7 @@
 #pragma once
-// The attributes of an element as data fields under their full names, in the order
-// ForEachAttribute visits them: all their wide texts converted into one piece of memory, on the
-// stack unless the element is unusually large.
+// The attributes of an element as data fields under their full names, namespace declarations
+// ("xmlns", "xmlns:p") first, then the others in document order: all their wide texts converted into
+// one piece of memory, on the stack unless the element is unusually large.
 
 #include "repository/DataFields.h"
 #include "repository/xml/XmlNode.h"

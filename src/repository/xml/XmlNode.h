@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -71,26 +70,12 @@ struct XmlNode
 
 namespace Xml
 {
-bool IsElement(const XmlNode* node);
-
 // True for an element whose full name ("prefix:local" or "local") is exactly the given UTF-8 text.
 bool HasName(const XmlNode* node, const char* name);
-
-// The full name of an element, empty for none.
-std::wstring GetName(const XmlNode* node);
 
 // The element's child elements in document order.
 const XmlNode* FirstChildElement(const XmlNode* node);
 const XmlNode* NextSiblingElement(const XmlNode* node);
-
-// Whether the node is an element with at least one attribute or namespace declaration.
-bool HasAttributes(const XmlNode* node);
-
-using AttributeVisitor = std::function<void(const wchar_t* name, const wchar_t* value)>;
-
-// Visits every attribute of an element: its namespace declarations ("xmlns", "xmlns:p") first,
-// then its other attributes in document order, with references resolved. Nothing for null.
-void ForEachAttribute(const XmlNode* node, const AttributeVisitor& visit);
 
 // The value of the attribute with this full name, references resolved. False when there is none.
 bool GetAttribute(const XmlNode* node, const char* name, std::wstring& value);

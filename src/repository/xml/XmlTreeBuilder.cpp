@@ -27,10 +27,10 @@ const xmlSAXHandler& TreeHandler()
     return handler;
 }
 
-// Whether copied text holds a reference. Most hold none; the copy is then kept as it is.
-bool HasReference(const char* text, std::size_t size)
+// Most values hold no reference: they are copied as the parser hands them over.
+bool HasReference(std::string_view value)
 {
-    return std::memchr(text, '&', size) != nullptr;
+    return std::memchr(value.data(), '&', value.size()) != nullptr;
 }
 
 const char* Text(const xmlChar* text)
@@ -91,9 +91,9 @@ void XmlTreeBuilder::Attach(xmlParserCtxtPtr context)
         m_failed = m_failed || !name;
 }
 
-XmlTreeBuilder* XmlTreeBuilder::Of(void* context)
+XmlTreeBuilder* XmlTreeBuilder::DocumentBuilder(void* context)
 {
-    // The parser's contexts for entity text carry no builder, or the builder of the document's context.
+    // A context for entity text carries no builder, or the one it copied from the document's context.
     auto* parser = static_cast<xmlParserCtxtPtr>(context);
     auto* builder = static_cast<XmlTreeBuilder*>(parser->_private);
     return builder && builder->m_context == parser ? builder : nullptr;
@@ -109,7 +109,7 @@ void XmlTreeBuilder::StartElement(void* context, const xmlChar* local, const xml
                                   const xmlChar* uri, int namespaceCount, const xmlChar** namespaces,
                                   int attributeCount, int defaultedCount, const xmlChar** attributes)
 {
-    XmlTreeBuilder* builder = Of(context);
+    XmlTreeBuilder* builder = DocumentBuilder(context);
     if (!builder)
     {
         TreeHandler().startElementNs(context, local, prefix, uri, namespaceCount, namespaces, attributeCount,
@@ -127,20 +127,21 @@ void XmlTreeBuilder::Start(const xmlChar* local, const xmlChar* prefix, const xm
 {
     if (m_failed)
         return;
-    if (m_open.size() + m_skipped > kMaxDepth)
+    if (m_open.size() + m_recordDepth > kMaxDepth)
     {
         m_overLimit = true;
         return Fail();
     }
-    if (m_skipped > 0)
+    // Nothing inside a record is kept, but its depth counts toward the limit all the same.
+    if (m_recordDepth > 0)
     {
-        ++m_skipped;
+        ++m_recordDepth;
         return;
     }
     if (IsRecordPath(local, prefix))
     {
         AddRecord(attributeCount, attributes);
-        m_skipped = 1;
+        m_recordDepth = 1;
         return;
     }
     XmlArena& arena = m_arena;
@@ -237,25 +238,17 @@ void XmlTreeBuilder::AddRecord(int attributeCount, const xmlChar** attributes)
         if (field == fieldCount)
             continue;
         next = field + 1 < fieldCount ? field + 1 : 0;
-        values[field] =
-            std::string_view(Text(attribute[3]), static_cast<std::size_t>(attribute[4] - attribute[3]));
+        std::string_view value(Text(attribute[3]), static_cast<std::size_t>(attribute[4] - attribute[3]));
+        if (HasReference(value))
+        {
+            if (!ResolveReferences(value, m_resolvedFields[field]))
+                return Fail();
+            value = m_resolvedFields[field];
+        }
+        values[field] = value;
         given |= 1u << field;
     }
-    bool references = false;
-    XmlRecord* record = NewRecord(values, given, references);
-    if (record && references)
-    {
-        // Rare: the texts are written again with their references resolved, and the first copy stays
-        // unused in the arena.
-        for (std::size_t field = 0; field < fieldCount; ++field)
-        {
-            std::string& resolved = m_resolvedFields[field];
-            if (!ResolveReferences(values[field], resolved))
-                return Fail();
-            values[field] = resolved;
-        }
-        record = NewRecord(values, given, references);
-    }
+    XmlRecord* record = NewRecord(values, given);
     if (!record)
         return Fail();
     XmlNode* holder = m_open.back();
@@ -266,9 +259,9 @@ void XmlTreeBuilder::AddRecord(int attributeCount, const xmlChar** attributes)
     m_lastRecord = record;
 }
 
-XmlRecord* XmlTreeBuilder::NewRecord(const std::string_view* values, std::uint32_t given, bool& references)
+XmlRecord* XmlTreeBuilder::NewRecord(const std::string_view* values, std::uint32_t given)
 {
-    // The record and its texts in one allocation.
+    // One allocation for the record and its texts: a large catalogue holds very many records.
     const std::size_t fieldCount = m_fieldNames.size();
     std::size_t textBytes = 0;
     for (std::size_t field = 0; field < fieldCount; ++field)
@@ -285,13 +278,12 @@ XmlRecord* XmlTreeBuilder::NewRecord(const std::string_view* values, std::uint32
     std::uint32_t end = 0;
     for (std::size_t field = 0; field < fieldCount; ++field)
     {
-        // A field that was not given has no text to copy.
+        // A field that was not given has no text, and memcpy may not read from its null pointer.
         if (!values[field].empty())
             std::memcpy(texts + end, values[field].data(), values[field].size());
         end += static_cast<std::uint32_t>(values[field].size());
         ends[field] = end;
     }
-    references = HasReference(texts, end);
     return record;
 }
 
@@ -315,22 +307,13 @@ const char* XmlTreeBuilder::Value(XmlArena& arena, const xmlChar* begin, const x
                                   std::uint32_t& length)
 {
     std::string_view value(Text(begin), static_cast<std::size_t>(end - begin));
-    auto* copy = static_cast<char*>(arena.Allocate(value.size() + 1, 1));
-    if (copy)
-        std::memcpy(copy, value.data(), value.size());
-    if (copy && HasReference(copy, value.size()))
+    if (HasReference(value))
     {
-        // Rare: the value is written again with its references resolved.
         if (!ResolveReferences(value, m_scratch))
             return nullptr;
         value = m_scratch;
-        copy = static_cast<char*>(arena.Allocate(value.size() + 1, 1));
-        if (copy)
-            std::memcpy(copy, value.data(), value.size());
     }
-    if (!copy || value.size() > UINT32_MAX)
-        return nullptr;
-    copy[value.size()] = '\0';
+    const char* copy = value.size() <= UINT32_MAX ? arena.Copy(value) : nullptr;
     length = static_cast<std::uint32_t>(value.size());
     return copy;
 }
@@ -338,14 +321,14 @@ const char* XmlTreeBuilder::Value(XmlArena& arena, const xmlChar* begin, const x
 void XmlTreeBuilder::EndElement(void* context, const xmlChar* local, const xmlChar* prefix,
                                 const xmlChar* uri)
 {
-    XmlTreeBuilder* builder = Of(context);
+    XmlTreeBuilder* builder = DocumentBuilder(context);
     if (!builder)
         return TreeHandler().endElementNs(context, local, prefix, uri);
     if (builder->m_failed)
         return;
-    if (builder->m_skipped > 0)
+    if (builder->m_recordDepth > 0)
     {
-        --builder->m_skipped;
+        --builder->m_recordDepth;
         return;
     }
     builder->m_open.pop_back();
@@ -354,31 +337,31 @@ void XmlTreeBuilder::EndElement(void* context, const xmlChar* local, const xmlCh
 
 void XmlTreeBuilder::Characters(void* context, const xmlChar* text, int length)
 {
-    if (!Of(context))
+    if (!DocumentBuilder(context))
         TreeHandler().characters(context, text, length);
 }
 
 void XmlTreeBuilder::CDataBlock(void* context, const xmlChar* text, int length)
 {
-    if (!Of(context))
+    if (!DocumentBuilder(context))
         TreeHandler().cdataBlock(context, text, length);
 }
 
 void XmlTreeBuilder::Comment(void* context, const xmlChar* text)
 {
-    if (!Of(context))
+    if (!DocumentBuilder(context))
         TreeHandler().comment(context, text);
 }
 
 void XmlTreeBuilder::ProcessingInstruction(void* context, const xmlChar* target, const xmlChar* data)
 {
-    if (!Of(context))
+    if (!DocumentBuilder(context))
         TreeHandler().processingInstruction(context, target, data);
 }
 
 void XmlTreeBuilder::Reference(void* context, const xmlChar* name)
 {
-    if (!Of(context))
+    if (!DocumentBuilder(context))
         TreeHandler().reference(context, name);
 }
 } // namespace ZANRET

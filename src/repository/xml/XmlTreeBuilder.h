@@ -37,7 +37,9 @@ public:
     bool LackedMemory() const { return m_failed && !m_overLimit; }
 
 private:
-    static XmlTreeBuilder* Of(void* context);
+    // The builder of the document's own parser context; null for the contexts that libxml2 makes for
+    // entity text, whose content goes to libxml2's tree builder.
+    static XmlTreeBuilder* DocumentBuilder(void* context);
     static void StartElement(void* context, const xmlChar* local, const xmlChar* prefix, const xmlChar* uri,
                              int namespaceCount, const xmlChar** namespaces, int attributeCount,
                              int defaultedCount, const xmlChar** attributes);
@@ -52,9 +54,9 @@ private:
                const xmlChar** namespaces, int attributeCount, const xmlChar** attributes);
     bool IsRecordPath(const xmlChar* local, const xmlChar* prefix) const;
     void AddRecord(int attributeCount, const xmlChar** attributes);
-    // A record with the fields' texts (given in the rule's order); references tells whether any
-    // text holds one. Null when there is no memory.
-    XmlRecord* NewRecord(const std::string_view* values, std::uint32_t given, bool& references);
+    // A record with the fields' texts, given in the rule's order with their references resolved;
+    // null when there is no memory.
+    XmlRecord* NewRecord(const std::string_view* values, std::uint32_t given);
     // The field of a record that the attribute name gives, searched from the given one on; the
     // field count for none.
     std::size_t FieldOf(const xmlChar* name, std::size_t from) const;
@@ -70,12 +72,12 @@ private:
     // The rule's names in the parser's dictionary, so that one pointer comparison tells them apart.
     std::vector<const xmlChar*> m_pathNames;
     std::vector<const xmlChar*> m_fieldNames;
-    std::vector<std::string> m_resolvedFields; // a record's field texts that held references
+    std::vector<std::string> m_resolvedFields; // one per field: all must last until the record is made
     XmlNode* m_root = nullptr;
     std::vector<XmlNode*> m_open;      // the open elements, the document element first
     std::vector<XmlNode*> m_lastChild; // the last child so far of each open element
     XmlRecord* m_lastRecord = nullptr; // of the open element that holds records
-    std::size_t m_skipped = 0;         // open elements inside a record
+    std::size_t m_recordDepth = 0;     // 1 in a record's element, more in its children: none is kept
     XmlEntityBudget& m_entityBudget;
     std::string m_scratch;
     bool m_failed = false;
