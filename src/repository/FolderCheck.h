@@ -2,6 +2,8 @@
 // The test of validation for the folders of many elements below one base path: a folder is there
 // when its path stays in the repository and names an existing directory. Each path is formed in
 // buffers kept for the next one, and only its part after the base is mapped to a native path.
+// It stands beside Data2::DirectoryExists for validation's time: a new path for each folder makes
+// validation an eighth slower, where the bare stat of the folders is all it should cost.
 
 #include <cstddef>
 #include <string>

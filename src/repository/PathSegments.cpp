@@ -29,19 +29,4 @@ bool PathSegments::Next(std::wstring_view& segment)
     }
     return false;
 }
-
-bool PathSegments::Previous(std::wstring_view& segment)
-{
-    while (!m_rest.empty())
-    {
-        std::size_t start = m_rest.size();
-        while (start > 0 && !IsPathSeparator(m_rest[start - 1]))
-            --start;
-        segment = m_rest.substr(start);
-        m_rest.remove_suffix(start == 0 ? m_rest.size() : m_rest.size() - start + 1);
-        if (Counts(segment))
-            return true;
-    }
-    return false;
-}
 } // namespace ZANRET

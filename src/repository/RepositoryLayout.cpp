@@ -3,6 +3,7 @@
 #include "repository/PathSegments.h"
 
 #include <initializer_list>
+#include <vector>
 
 namespace ZANRET::RepositoryLayout
 {
@@ -31,84 +32,44 @@ bool BeginsWithSameText(std::wstring_view repositoryPath, std::wstring_view path
     return IsPathSeparator(repositoryPath.back()) || rest.empty() || IsPathSeparator(rest.front());
 }
 
-// Whether the path begins with the repository path's segments as they are written, and what follows.
-bool BeginsAsWritten(std::wstring_view repositoryPath, std::wstring_view path, std::wstring_view& rest)
+using Segments = std::vector<std::wstring_view>;
+
+// The path's segments as they are written.
+Segments Written(std::wstring_view path)
 {
-    PathSegments repository(repositoryPath);
+    Segments written;
     PathSegments segments(path);
-    std::wstring_view theirs;
+    std::wstring_view segment;
+    while (segments.Next(segment))
+        written.push_back(segment);
+    return written;
+}
+
+// The segments with each ".." taking back the name before it; one with no name before it stays.
+Segments Resolved(const Segments& written)
+{
+    Segments resolved;
+    for (std::wstring_view segment : written)
+    {
+        if (IsParent(segment) && !resolved.empty() && !IsParent(resolved.back()))
+            resolved.pop_back();
+        else
+            resolved.push_back(segment);
+    }
+    return resolved;
+}
+
+// Whether the path's segments, taken as written, begin with the repository's, and what follows.
+bool BeginsWith(const Segments& repository, std::wstring_view path, std::wstring_view& rest)
+{
+    PathSegments segments(path);
     std::wstring_view ours;
-    while (repository.Next(theirs))
+    for (std::wstring_view theirs : repository)
     {
         if (!segments.Next(ours) || ours != theirs)
             return false;
     }
     rest = segments.Rest();
-    return true;
-}
-
-// Whether the path begins with the repository path's segments once each ".." in the repository path
-// has taken back the segment before it, and what follows. The path's own segments up to there are
-// taken as written: a path that climbs before it reaches the repository is not let in.
-bool BeginsAsResolved(std::wstring_view repositoryPath, std::wstring_view path, std::wstring_view& rest)
-{
-    // The resolved repository: names, after the ".." that had nothing before them to take back.
-    std::size_t names = 0;
-    std::size_t leadingParents = 0;
-    bool climbs = false;
-    PathSegments forward(repositoryPath);
-    std::wstring_view segment;
-    while (forward.Next(segment))
-    {
-        if (!IsParent(segment))
-        {
-            ++names;
-            continue;
-        }
-        climbs = true;
-        if (names > 0)
-            --names;
-        else
-            ++leadingParents;
-    }
-    if (!climbs)
-        return false;
-
-    PathSegments segments(path);
-    for (std::size_t i = 0; i < names + leadingParents; ++i)
-    {
-        if (!segments.Next(segment))
-            return false;
-    }
-    rest = segments.Rest();
-
-    // Compared from the back, where a ".." only has to count the names it takes back.
-    PathSegments theirs(repositoryPath);
-    auto previousName = [&theirs, takenBack = std::size_t{0}](std::wstring_view& name) mutable
-    {
-        while (theirs.Previous(name))
-        {
-            if (IsParent(name))
-                ++takenBack;
-            else if (takenBack > 0)
-                --takenBack;
-            else
-                return true;
-        }
-        return false;
-    };
-    PathSegments ours(path.substr(0, path.size() - rest.size()));
-    std::wstring_view name;
-    for (std::size_t i = 0; i < names; ++i)
-    {
-        if (!previousName(name) || !ours.Previous(segment) || segment != name)
-            return false;
-    }
-    while (ours.Previous(segment))
-    {
-        if (!IsParent(segment))
-            return false;
-    }
     return true;
 }
 
@@ -138,10 +99,17 @@ bool StaysInRepository(std::wstring_view repositoryPath, std::wstring_view path)
         IsPathSeparator(repositoryPath.front()) != IsPathSeparator(path.front()))
         return false;
     std::wstring_view rest;
-    if (!BeginsWithSameText(repositoryPath, path, rest) && !BeginsAsWritten(repositoryPath, path, rest) &&
-        !BeginsAsResolved(repositoryPath, path, rest))
-        return false;
-    return NeverClimbsAbove(rest);
+    if (BeginsWithSameText(repositoryPath, path, rest) && NeverClimbsAbove(rest))
+        return true;
+    // A path spelled otherwise than the repository, or a repository path that holds "..": both are
+    // compared segment by segment, with the repository as written and as resolved.
+    const Segments written = Written(repositoryPath);
+    for (const Segments& repository : {written, Resolved(written)})
+    {
+        if (BeginsWith(repository, path, rest) && NeverClimbsAbove(rest))
+            return true;
+    }
+    return false;
 }
 
 std::wstring CatalogueFile(std::wstring_view repositoryPath)
