@@ -287,14 +287,16 @@ int main(int argc, char** argv)
     Settings::SetPath(g_repositoryPath.c_str());
     Load();
     CollectValidatedFolders();
+    // The benchmarks leave the store holding whichever catalogue they read last.
+    const int characters = Data2::GetCharacterCount();
 
     ParserBench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
     const double megabytes = static_cast<double>(std::filesystem::file_size(g_catalogue)) / 1e6;
-    std::printf("\ncatalogue: %.1f MB, %d characters; validation tests %zu folders\n", megabytes,
-                Data2::GetCharacterCount(), g_validatedFolders.size());
+    std::printf("\ncatalogue: %.1f MB, %d characters; validation tests %zu folders\n", megabytes, characters,
+                g_validatedFolders.size());
     std::printf("medians of %d repetitions, value / floor:\n", kRepetitions);
     PrintRatio(reporter, "catalogue load / bare streaming walk (SAX2)", "Reader", "StreamWalk",
                "(must reach at most 2.0)");
