@@ -384,6 +384,8 @@ TEST_F(ReaderAllocation, EveryAllocationOfAReadAndAValidationMayFail)
     Settings::SetPath(repository.WidePath().c_str());
 
     const auto [trueReads, falseReads] = FailEachAllocation(path, TestCatalogue::Full());
+    std::printf("small catalogue: %d allocations failed one at a time: %d reads true, %d false\n",
+                trueReads + falseReads, trueReads, falseReads);
     // Memory for the document runs out in some reads, and for its elements in others.
     EXPECT_GT(trueReads, 0);
     EXPECT_GT(falseReads, 0);
