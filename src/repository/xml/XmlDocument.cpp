@@ -99,7 +99,7 @@ XmlDocument::Outcome XmlDocument::LoadFile(const wchar_t* path, const XmlRecordR
         XmlUtf8File file;
         auto tree = std::make_unique<Tree>();
         if (!file.Open(path, XmlLimits::kMaxDocumentBytes))
-            return file.LackedMemory() ? Outcome::NoMemory : Outcome::Malformed;
+            return Outcome::Malformed;
         outcome = Parse(file, *tree, records);
         if (allocations.Failed())
             outcome = Outcome::NoMemory;
@@ -156,7 +156,8 @@ XmlDocument::Outcome XmlDocument::Parse(XmlUtf8File& file, Tree& tree, const Xml
     }
     if (parsing && !file.Failed())
         guard.Feed(context, nullptr, 0, true);
-    if (guard.LackedMemory() || builder.LackedMemory() || file.LackedMemory())
+    // libxml2's own allocations, the file's buffers among them, are seen by the load's watch.
+    if (guard.LackedMemory() || builder.LackedMemory())
         return Outcome::NoMemory;
     // Undeclared prefixes only clear nsWellFormed in libxml2; here they make the document malformed.
     // A parser that stopped for anything has set disableSAX, and may have left wellFormed set.

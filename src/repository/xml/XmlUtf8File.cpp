@@ -96,16 +96,8 @@ XmlUtf8File::~XmlUtf8File()
 
 bool XmlUtf8File::Open(const wchar_t* path, std::uint64_t maxBytes)
 {
-    m_raw.reset(new (std::nothrow) char[kPieceBytes]);
-    if (!m_raw)
-        return LackMemory();
+    m_raw.reset(new char[kPieceBytes]);
     return path && m_file.Open(path, maxBytes);
-}
-
-bool XmlUtf8File::LackMemory()
-{
-    m_lackedMemory = true;
-    return false;
 }
 
 std::string_view XmlUtf8File::Fail()
@@ -195,7 +187,7 @@ bool XmlUtf8File::ChooseDecoder(std::string_view& head)
         return false;
     m_in = xmlBufferCreateSize(kPieceBytes + kMostPendingBytes);
     m_out = xmlBufferCreateSize(2 * kPieceBytes);
-    return (m_in && m_out) || LackMemory();
+    return m_in && m_out;
 }
 
 bool XmlUtf8File::Decode(std::string_view raw, std::string_view& text)
@@ -206,7 +198,7 @@ bool XmlUtf8File::Decode(std::string_view raw, std::string_view& text)
         return true;
     }
     if (xmlBufferAdd(m_in, reinterpret_cast<const xmlChar*>(raw.data()), static_cast<int>(raw.size())) != 0)
-        return LackMemory();
+        return false;
     xmlBufferEmpty(m_out);
     // A converter stops at a bad byte, and at a character cut at the end of the piece: that one is
     // taken up with the next piece.

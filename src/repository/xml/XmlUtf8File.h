@@ -24,7 +24,8 @@ public:
     XmlUtf8File(const XmlUtf8File&) = delete;
     XmlUtf8File& operator=(const XmlUtf8File&) = delete;
 
-    // False when the path names no regular file or the file holds more than maxBytes.
+    // False when the path names no regular file or the file holds more than maxBytes; throws
+    // std::bad_alloc when there is no memory for the path or the buffer.
     bool Open(const wchar_t* path, std::uint64_t maxBytes);
     // The size of the file in bytes, as opened.
     std::uint64_t Size() const { return m_file.Size(); }
@@ -34,8 +35,6 @@ public:
     std::string_view Next();
     // Whether the file could not be read or decoded to its end; final once Next answered empty.
     bool Failed() const { return m_failed; }
-    // Whether that, or Open, failed for want of memory rather than for the file.
-    bool LackedMemory() const { return m_lackedMemory; }
 
 private:
     // Chooses the decoder from the first bytes; false for an encoding that cannot be read.
@@ -44,7 +43,6 @@ private:
     // cannot be decoded.
     bool Decode(std::string_view raw, std::string_view& text);
     std::string_view Fail();
-    bool LackMemory();
 
     win32::FileReader m_file;
     std::unique_ptr<char[]> m_raw;
@@ -55,6 +53,5 @@ private:
     bool m_started = false;
     bool m_ended = false;
     bool m_failed = false;
-    bool m_lackedMemory = false;
 };
 } // namespace ZANRET
