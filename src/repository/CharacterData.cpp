@@ -398,20 +398,23 @@ float CharacterData::GetFloatData(const wchar_t* field, const DataContainer* ele
     return value ? static_cast<float>(_wtof(value)) : 0.0f;
 }
 
-void CharacterData::ValidateCloths(const wchar_t* repositoryPath)
+void CharacterData::ValidateCloths()
 {
     const std::int32_t count = cloth.GetChildCount();
     if (count == 0)
         return;
-    // A missing field reads as empty: the preview path then names no file and the cloth goes.
+    // The reader validates only characters whose previews folder lies in the repository, so a
+    // preview that stays in that folder does too; an id that leads out of it names no preview and is
+    // not looked for. Without a folder field there is no previews folder and no preview.
     const wchar_t* folder = Fields::Value(this, L"folder");
     const std::wstring characterFolder = folder ? folder : L"";
+    const std::wstring previews = folder ? RepositoryLayout::PreviewsFolder(characterFolder) : L"";
     for (std::int32_t i = 0; i < count; ++i)
     {
         DataContainer* element = cloth.GetChild(i);
         const wchar_t* id = Fields::Value(element, L"id");
         const std::wstring preview = RepositoryLayout::ClothPreviewFile(characterFolder, id ? id : L"");
-        if (!RepositoryFiles::FileExists(repositoryPath, preview))
+        if (!RepositoryFiles::FileExists(previews.c_str(), preview))
             element->Invalidate();
     }
     // Deleting a cloth also drops its unique ids and those of its sub-elements from the store.

@@ -83,9 +83,9 @@ public:
     const AssetMatrixElement* FindAssetMatrixElement(const wchar_t* poseId, const wchar_t* assetId) const;
     static float GetFloatData(const wchar_t* field, const DataContainer* element);
 
-    // Cloth maintenance after reading: drop cloths without a preview picture in the repository, then
-    // sort by name.
-    void ValidateCloths(const wchar_t* repositoryPath);
+    // Cloth maintenance after reading: drop cloths without a preview picture in the character's
+    // previews folder, then sort by name.
+    void ValidateCloths();
     void SortClothsAlphabetically();
 
     // Asset offering rules (they read the store and the current selection).

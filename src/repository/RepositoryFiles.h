@@ -8,7 +8,8 @@
 namespace ZANRET::RepositoryFiles
 {
 // An existing file that is no folder, whose path stays in the repository; never for a null
-// repository path.
+// repository path. Any folder known to lie in the repository may stand for it, to keep a path
+// within that folder.
 bool FileExists(const wchar_t* repositoryPath, const std::wstring& path);
 // An existing folder whose path stays in the repository; never for a null repository path.
 bool FolderExists(const wchar_t* repositoryPath, const std::wstring& path);

@@ -137,6 +137,11 @@ std::wstring ElementFolder(std::wstring_view characterFolder, std::wstring_view 
     return Join({characterFolder, L"\\", elementFolder});
 }
 
+std::wstring PreviewsFolder(std::wstring_view characterFolder)
+{
+    return Join({characterFolder, L"\\previews"});
+}
+
 std::wstring ClothPreviewFile(std::wstring_view characterFolder, std::wstring_view clothId)
 {
     return Join({characterFolder, L"\\previews\\preview_", clothId, L".png"});

@@ -20,7 +20,7 @@ struct Selection
     std::vector<std::int32_t> assets;
 };
 
-Selection& S()
+Selection& TheSelection()
 {
     static Selection selection;
     return selection;
@@ -51,80 +51,80 @@ const DataContainer* CategoryOf(std::int32_t unique, const CharacterData* charac
 
 const wchar_t* GetCharacter()
 {
-    return Slot(S().character);
+    return Slot(TheSelection().character);
 }
 
 const wchar_t* GetCloth()
 {
-    return Slot(S().cloth);
+    return Slot(TheSelection().cloth);
 }
 
 const wchar_t* GetPose()
 {
-    return Slot(S().pose);
+    return Slot(TheSelection().pose);
 }
 
 const wchar_t* GetSkin()
 {
-    return Slot(S().skin);
+    return Slot(TheSelection().skin);
 }
 
 const wchar_t* GetStyle()
 {
-    return Slot(S().style);
+    return Slot(TheSelection().style);
 }
 
 void SetCharacter(const wchar_t* id)
 {
-    SetSlot(S().character, id);
+    SetSlot(TheSelection().character, id);
 }
 
 void SetCloth(const wchar_t* id)
 {
-    SetSlot(S().cloth, id);
+    SetSlot(TheSelection().cloth, id);
 }
 
 void SetPose(const wchar_t* id)
 {
-    SetSlot(S().pose, id);
+    SetSlot(TheSelection().pose, id);
 }
 
 void SetSkin(const wchar_t* id)
 {
-    SetSlot(S().skin, id);
+    SetSlot(TheSelection().skin, id);
 }
 
 void SetStyle(const wchar_t* id)
 {
-    SetSlot(S().style, id);
+    SetSlot(TheSelection().style, id);
 }
 
 void AddAsset(std::int32_t unique)
 {
-    S().assets.push_back(unique);
+    TheSelection().assets.push_back(unique);
 }
 
 void RemoveAsset(std::int32_t unique)
 {
-    auto& assets = S().assets;
+    auto& assets = TheSelection().assets;
     if (const auto it = std::find(assets.begin(), assets.end(), unique); it != assets.end())
         assets.erase(it);
 }
 
 bool CheckSelectedAsset(std::int32_t unique)
 {
-    const auto& assets = S().assets;
+    const auto& assets = TheSelection().assets;
     return std::find(assets.begin(), assets.end(), unique) != assets.end();
 }
 
 void ClearAssets()
 {
-    S().assets.clear();
+    TheSelection().assets.clear();
 }
 
 std::int32_t GetAssetCount()
 {
-    return static_cast<std::int32_t>(S().assets.size());
+    return static_cast<std::int32_t>(TheSelection().assets.size());
 }
 
 std::int32_t GetAsset(std::int32_t index)
@@ -134,12 +134,12 @@ std::int32_t GetAsset(std::int32_t index)
         Debug::AddDebugMessage(DEBUG_ERROR, L"Selection2::GetAsset: index out of range!");
         return 0;
     }
-    return S().assets[static_cast<std::size_t>(index)];
+    return TheSelection().assets[static_cast<std::size_t>(index)];
 }
 
 void Clear()
 {
-    S() = Selection();
+    TheSelection() = Selection();
 }
 
 void DeselectCategory(const DataContainer* category, const CharacterData* character)
@@ -147,7 +147,7 @@ void DeselectCategory(const DataContainer* category, const CharacterData* charac
     if (!category || !character)
         return;
     std::vector<std::int32_t> keep;
-    for (const std::int32_t unique : S().assets)
+    for (const std::int32_t unique : TheSelection().assets)
     {
         bool found = false;
         const DataContainer* assetCategory = CategoryOf(unique, character, found);
@@ -158,7 +158,7 @@ void DeselectCategory(const DataContainer* category, const CharacterData* charac
             return;
         keep.push_back(unique);
     }
-    S().assets = std::move(keep);
+    TheSelection().assets = std::move(keep);
 }
 
 std::int32_t GetAssetCountOfCategory(const DataContainer* category, const CharacterData* character)
@@ -166,7 +166,7 @@ std::int32_t GetAssetCountOfCategory(const DataContainer* category, const Charac
     if (!category || !character)
         return -1;
     std::int32_t count = 0;
-    for (const std::int32_t unique : S().assets)
+    for (const std::int32_t unique : TheSelection().assets)
     {
         bool found = false;
         if (CategoryOf(unique, character, found) == category && found)

@@ -341,7 +341,7 @@ TEST(CharacterData, ValidateClothsDropsClothsWithoutPreview)
     const std::wstring repository = temp.WidePath();
     CharacterData character;
     character.SetData(L"folder", (repository + L"\\anna").c_str());
-    character.ValidateCloths(repository.c_str());
+    character.ValidateCloths();
     EXPECT_EQ(character.GetCount(CharacterData::CLOTH), 0);
 
     DataContainer* directory = AddCloth(character, L"c1", L"a");
@@ -354,7 +354,7 @@ TEST(CharacterData, ValidateClothsDropsClothsWithoutPreview)
     const int directoryUnique = Data2::GetUnique(directory);
     const int materialUnique = Data2::GetUnique(directory->GetChild(0));
     const int presentUnique = Data2::GetUnique(present);
-    character.ValidateCloths(repository.c_str());
+    character.ValidateCloths();
     ASSERT_EQ(character.GetCount(CharacterData::CLOTH), 2);
     EXPECT_EQ(character.GetContainerElement(CharacterData::CLOTH, 0), present);
     EXPECT_EQ(character.GetContainerElement(CharacterData::CLOTH, 1), last);
@@ -367,14 +367,16 @@ TEST(CharacterData, ValidateClothsDropsClothsWithoutPreview)
     // A character without a folder keeps none of its cloths, and nothing fails.
     CharacterData homeless;
     AddCloth(homeless, L"c2", L"b");
-    homeless.ValidateCloths(repository.c_str());
+    homeless.ValidateCloths();
     EXPECT_EQ(homeless.GetCount(CharacterData::CLOTH), 0);
 
-    // A preview outside the repository is not there, even where the disk holds one; one whose path
-    // climbs and comes back down inside is. Without a repository path nothing is there.
+    // A preview is looked for only in the character's previews folder: an id that leads out of it
+    // names none, even where the disk holds the file, beside the repository or inside it. One whose
+    // path climbs and comes back down inside the folder is there.
     TempFolder outside;
     outside.WriteFile("preview_p.png", "png");
     temp.MakeFolder("anna/previews/preview_up");
+    temp.WriteFile("anna/c5.png", "png");
     std::wstring climbing = L"up";
     for (int i = 0; i < 40; ++i)
         climbing += L"\\..";
@@ -383,11 +385,11 @@ TEST(CharacterData, ValidateClothsDropsClothsWithoutPreview)
     AddCloth(climber, (climbing + (outside.Path() / "preview_p").wstring()).c_str(), L"a");
     AddCloth(climber, L"up\\..\\preview_c2", L"b");
     AddCloth(climber, L"c4", L"c");
-    climber.ValidateCloths(repository.c_str());
+    AddCloth(climber, L"x\\..\\..\\c5", L"d");
+    climber.ValidateCloths();
     ASSERT_EQ(climber.GetCount(CharacterData::CLOTH), 2);
     bool found = false;
     EXPECT_STREQ(climber.GetContainerElement(CharacterData::CLOTH, 0)->GetData(L"id", &found),
                  L"up\\..\\preview_c2");
-    climber.ValidateCloths(nullptr);
-    EXPECT_EQ(climber.GetCount(CharacterData::CLOTH), 0);
+    EXPECT_STREQ(climber.GetContainerElement(CharacterData::CLOTH, 1)->GetData(L"id", &found), L"c4");
 }

@@ -229,7 +229,7 @@ bool NetXMLParser2::ParseCharacter(const XmlNode* node, const wchar_t* folder)
              child = Xml::NextSiblingElement(child))
             ParseXmlElement(child, character);
         SetClothAvailability(character, folder);
-        character->ValidateCloths(folder);
+        character->ValidateCloths();
         character->SortClothsAlphabetically();
     }
     catch (const std::bad_alloc&)
