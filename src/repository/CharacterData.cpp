@@ -408,13 +408,14 @@ void CharacterData::ValidateCloths()
     // not looked for. Without a folder field there is no previews folder and no preview.
     const wchar_t* folder = Fields::Value(this, L"folder");
     const std::wstring characterFolder = folder ? folder : L"";
-    const std::wstring previews = folder ? RepositoryLayout::PreviewsFolder(characterFolder) : L"";
     for (std::int32_t i = 0; i < count; ++i)
     {
         DataContainer* element = cloth.GetChild(i);
         const wchar_t* id = Fields::Value(element, L"id");
         const std::wstring preview = RepositoryLayout::ClothPreviewFile(characterFolder, id ? id : L"");
-        if (!RepositoryFiles::FileExists(previews.c_str(), preview))
+        const std::wstring_view previews =
+            folder ? RepositoryLayout::PreviewsFolderOf(characterFolder, preview) : std::wstring_view();
+        if (!RepositoryFiles::FileExists(previews, preview))
             element->Invalidate();
     }
     // Deleting a cloth also drops its unique ids and those of its sub-elements from the store.

@@ -15,9 +15,9 @@ bool InRepository(const wchar_t* repositoryPath, const std::wstring& path)
 }
 } // namespace
 
-bool FileExists(const wchar_t* repositoryPath, const std::wstring& path)
+bool FileExists(std::wstring_view folder, const std::wstring& path)
 {
-    if (!InRepository(repositoryPath, path))
+    if (!RepositoryLayout::StaysInRepository(folder, path))
         return false;
     const DWORD attributes = GetFileAttributesW(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;

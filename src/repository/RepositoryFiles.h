@@ -4,13 +4,13 @@
 // catalogue must not make the system probe the user's disk.
 
 #include <string>
+#include <string_view>
 
 namespace ZANRET::RepositoryFiles
 {
-// An existing file that is no folder, whose path stays in the repository; never for a null
-// repository path. Any folder known to lie in the repository may stand for it, to keep a path
-// within that folder.
-bool FileExists(const wchar_t* repositoryPath, const std::wstring& path);
+// An existing file that is no folder, whose path stays in the folder: the repository, or a folder
+// known to lie in it. Never for an empty folder.
+bool FileExists(std::wstring_view folder, const std::wstring& path);
 // An existing folder whose path stays in the repository; never for a null repository path.
 bool FolderExists(const wchar_t* repositoryPath, const std::wstring& path);
 } // namespace ZANRET::RepositoryFiles

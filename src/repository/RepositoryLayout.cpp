@@ -9,6 +9,8 @@ namespace ZANRET::RepositoryLayout
 {
 namespace
 {
+constexpr std::wstring_view kPreviews = L"\\previews";
+
 std::wstring Join(std::initializer_list<std::wstring_view> pieces)
 {
     std::wstring path;
@@ -124,7 +126,7 @@ std::wstring CharacterFolder(std::wstring_view repositoryPath, std::wstring_view
 
 std::wstring CharacterPreviewsFolder(std::wstring_view repositoryPath, std::wstring_view folderAttribute)
 {
-    return Join({repositoryPath, L"\\", folderAttribute, L"\\previews"});
+    return Join({repositoryPath, L"\\", folderAttribute, kPreviews});
 }
 
 std::wstring CharacterSkinFolder(std::wstring_view repositoryPath, std::wstring_view folderAttribute)
@@ -137,14 +139,14 @@ std::wstring ElementFolder(std::wstring_view characterFolder, std::wstring_view 
     return Join({characterFolder, L"\\", elementFolder});
 }
 
-std::wstring PreviewsFolder(std::wstring_view characterFolder)
+std::wstring_view PreviewsFolderOf(std::wstring_view characterFolder, std::wstring_view picture)
 {
-    return Join({characterFolder, L"\\previews"});
+    return picture.substr(0, characterFolder.size() + kPreviews.size());
 }
 
 std::wstring ClothPreviewFile(std::wstring_view characterFolder, std::wstring_view clothId)
 {
-    return Join({characterFolder, L"\\previews\\preview_", clothId, L".png"});
+    return Join({characterFolder, kPreviews, L"\\preview_", clothId, L".png"});
 }
 
 std::wstring GlobalAssetFolder(std::wstring_view repositoryPath, std::wstring_view globalAssetFolder)
@@ -246,7 +248,7 @@ std::wstring ElementOverlayFile(std::wstring_view repositoryPath)
 std::wstring PosePreviewFile(std::wstring_view characterFolder, std::wstring_view clothId,
                              std::wstring_view poseId)
 {
-    return Join({characterFolder, L"\\previews\\", clothId, L"_", poseId, L".png"});
+    return Join({characterFolder, kPreviews, L"\\", clothId, L"_", poseId, L".png"});
 }
 
 std::wstring SkinPreviewFile(std::wstring_view characterFolder, std::wstring_view skinPreview)

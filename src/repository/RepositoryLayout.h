@@ -28,8 +28,8 @@ std::wstring CharacterPreviewsFolder(std::wstring_view repositoryPath, std::wstr
 std::wstring CharacterSkinFolder(std::wstring_view repositoryPath, std::wstring_view folderAttribute);
 // <character folder>\<element folder>: the folder of a cloth, pose or asset
 std::wstring ElementFolder(std::wstring_view characterFolder, std::wstring_view elementFolder);
-// <character folder>\previews
-std::wstring PreviewsFolder(std::wstring_view characterFolder);
+// <character folder>\previews: the start of a picture path formed in that folder
+std::wstring_view PreviewsFolderOf(std::wstring_view characterFolder, std::wstring_view picture);
 // <character folder>\previews\preview_<cloth id>.png
 std::wstring ClothPreviewFile(std::wstring_view characterFolder, std::wstring_view clothId);
 // <repository path>\global_assets\<global asset folder>

@@ -32,7 +32,8 @@ QString ToQString(const std::wstring& text)
 
 bool FileExists(const std::wstring& path)
 {
-    return RepositoryFiles::FileExists(Settings::GetPath(), path);
+    const wchar_t* repository = Settings::GetPath();
+    return repository && RepositoryFiles::FileExists(repository, path);
 }
 
 std::wstring RepositoryPath()
