@@ -1,21 +1,22 @@
 #pragma once
 // A catalogue that costs the reader steps, not bytes: one attribute holds many references to an
-// entity nested some levels deep, each level ten references to the one below and the lowest empty.
-// A long comment before it only makes the file larger. Its plain twin is the same bytes with every
-// reference in the attribute replaced by blanks.
+// entity nested some levels deep, each level a number of references to the one below and the lowest
+// empty. A long comment before it only makes the file larger. Its plain twin is the same bytes with
+// every reference in the attribute replaced by blanks.
 
 #include <cstddef>
 #include <string>
 
 namespace EntityCatalogue
 {
-inline std::string Text(int levels, int references, std::size_t commentBytes, bool plainTwin)
+inline std::string Text(int levels, int references, std::size_t commentBytes, bool plainTwin,
+                        int referencesPerLevel = 10)
 {
     std::string text = "<!DOCTYPE zanret [<!--" + std::string(commentBytes, 'c') + "--><!ENTITY e0 \"\">";
     for (int level = 1; level <= levels; ++level)
     {
         text += "<!ENTITY e" + std::to_string(level) + " \"";
-        for (int i = 0; i < 10; ++i)
+        for (int i = 0; i < referencesPerLevel; ++i)
             text += "&e" + std::to_string(level - 1) + ";";
         text += "\">";
     }

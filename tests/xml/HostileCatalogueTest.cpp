@@ -187,15 +187,18 @@ TEST_F(HostileCatalogue, EveryEncodingGetsTheAttributeLimitAndAnUnreadableByteIs
 
 TEST_F(HostileCatalogue, ReferencesToEmptyEntitiesAreBoundedByTheDocument)
 {
-    // Ten million references to nothing behind a comment that only makes the file large.
-    for (const int levels : {4, 6, 7})
-        ExpectRefused(std::to_string(levels) + " levels",
-                      EntityCatalogue::Text(levels, 2000, 3000000, false));
+    // About a million references to nothing below each of 2,000, behind a comment that only makes the
+    // file large.
+    for (const auto& [levels, perLevel] : {std::pair{6, 10}, std::pair{7, 10}, std::pair{3, 100}})
+        ExpectRefused(std::to_string(levels) + " levels of " + std::to_string(perLevel),
+                      EntityCatalogue::Text(levels, 2000, 3000000, false, perLevel));
 
-    // Its plain twin, and the same references one level deep, are read.
-    for (const bool plainTwin : {true, false})
+    // Its plain twin is read, and so are the same references one and four levels deep: each entity
+    // is expanded once, however often it is referenced.
+    for (const int levels : {0, 1, 4})
     {
-        EXPECT_TRUE(Parse(EntityCatalogue::Text(plainTwin ? 6 : 1, 2000, 3000000, plainTwin)));
+        const bool plainTwin = levels == 0;
+        EXPECT_TRUE(Parse(EntityCatalogue::Text(plainTwin ? 6 : levels, 2000, 3000000, plainTwin))) << levels;
         ASSERT_EQ(Data2::GetCharacterCount(), 1);
         EXPECT_EQ(Field(Data2::GetCharacter(0), L"name"), plainTwin ? L"C" + std::wstring(8000, L' ') : L"C");
     }

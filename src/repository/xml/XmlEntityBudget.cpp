@@ -6,11 +6,11 @@ namespace ZANRET
 {
 namespace
 {
-// Ten times the document plus 1 MiB, as libxml2 allows for the text of its own entities; it checks
-// each entity once, though, not each of many references to a large one.
+// Ten times the document plus 1 MiB, as libxml2 allows for the text of its own entities.
 constexpr std::size_t kFreeBytes = std::size_t{1} << 20;
 constexpr std::size_t kBytesPerDocumentByte = 10;
-// A reference costs as much as this much text: about what taking it costs beside copying a byte.
+// A reference in entity text costs as much as this much text: about what looking it up costs beside
+// copying a byte.
 constexpr std::size_t kReferenceCost = 256;
 } // namespace
 
@@ -32,8 +32,10 @@ bool XmlEntityBudget::SpendText(std::size_t bytes)
     return true;
 }
 
-bool XmlEntityBudget::SpendReference()
+bool XmlEntityBudget::SpendReference(int depth)
 {
+    if (depth <= 0)
+        return true;
     ++m_references;
     return SpendText(kReferenceCost);
 }

@@ -1,8 +1,9 @@
 #pragma once
-// What entity references may cost one document, in proportion to its size, whoever takes them: the
-// parser while it checks an entity or reads content, or the tree builder while it resolves attribute
-// values. Text taken from entities costs its bytes, and every reference taken costs a fixed amount
-// besides, since a reference to an empty entity adds nothing yet each one is a step.
+// What expanding entities may cost one document, in proportion to its size. A reference in the
+// document's own text costs time in proportion to that text, as a character reference does, and is
+// paid for by its bytes. What expansion makes is paid from the budget: the text that entities add
+// costs its bytes, and every reference met in an entity's text costs a step, since a reference to an
+// empty entity adds nothing, yet nested ones multiply.
 
 #include <cstddef>
 
@@ -15,8 +16,9 @@ public:
 
     // False when the budget has run out.
     bool SpendText(std::size_t bytes);
-    bool SpendReference();
-    // The references taken so far.
+    // A reference met at this depth of entity text; 0 is the document's own text.
+    bool SpendReference(int depth);
+    // The references paid for so far.
     std::size_t References() const { return m_references; }
 
 private:

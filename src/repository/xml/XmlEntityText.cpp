@@ -4,20 +4,12 @@
 
 #include <cstring>
 
-namespace ZANRET::XmlEntityText
+namespace ZANRET
 {
 namespace
 {
 // libxml2 itself refuses entities nested deeper than this.
 constexpr int kMaxEntityDepth = 40;
-
-bool AppendCounted(std::string_view text, std::string& out, XmlEntityBudget& budget, bool fromEntity)
-{
-    if (fromEntity && !budget.SpendText(text.size()))
-        return false;
-    out.append(text);
-    return true;
-}
 
 void AppendUtf8(unsigned long cp, std::string& out)
 {
@@ -57,14 +49,21 @@ unsigned long CharacterReference(std::string_view digits)
     return value;
 }
 
-bool AppendText(const xmlDoc* doc, std::string_view text, std::string& out, XmlEntityBudget& budget,
-                int depth)
+} // namespace
+
+XmlEntityText::XmlEntityText(XmlEntityBudget& budget) : m_budget(budget) {}
+
+bool XmlEntityText::Append(const xmlDoc* doc, std::string_view value, std::string& out)
+{
+    return AppendText(doc, value, out, 0);
+}
+
+bool XmlEntityText::AppendText(const xmlDoc* doc, std::string_view text, std::string& out, int depth)
 {
     while (!text.empty())
     {
         const std::size_t amp = text.find('&');
-        if (!AppendCounted(text.substr(0, amp), out, budget, depth > 0))
-            return false;
+        out.append(text.substr(0, amp));
         if (amp == std::string_view::npos)
             return true;
         text.remove_prefix(amp + 1);
@@ -74,45 +73,44 @@ bool AppendText(const xmlDoc* doc, std::string_view text, std::string& out, XmlE
             return true;
         const std::string_view reference = text.substr(0, semicolon);
         text.remove_prefix(semicolon + 1);
-        const bool character = !reference.empty() && reference[0] == '#';
-        // A character reference that the value itself holds is paid for by the document's own bytes.
-        if ((depth > 0 || !character) && !budget.SpendReference())
-            return false;
-        if (character)
+        if (!reference.empty() && reference[0] == '#')
         {
             if (const unsigned long cp = CharacterReference(reference.substr(1)))
-            {
-                std::string character;
-                AppendUtf8(cp, character);
-                if (!AppendCounted(character, out, budget, depth > 0))
-                    return false;
-            }
+                AppendUtf8(cp, out);
             continue;
         }
-        if (depth >= kMaxEntityDepth)
-            return false;
         const std::string name(reference);
         const xmlEntity* entity = xmlGetDocEntity(doc, reinterpret_cast<const xmlChar*>(name.c_str()));
         if (!entity || !entity->content)
             continue;
-        const auto* content = reinterpret_cast<const char*>(entity->content);
-        const std::string_view replacement(content, std::strlen(content));
+        std::string_view replacement;
         if (entity->etype == XML_INTERNAL_PREDEFINED_ENTITY)
-        {
-            if (!AppendCounted(replacement, out, budget, true))
-                return false;
-        }
+            replacement = reinterpret_cast<const char*>(entity->content);
         // External entities are never loaded, so they contribute nothing.
-        else if (entity->etype == XML_INTERNAL_GENERAL_ENTITY &&
-                 !AppendText(doc, replacement, out, budget, depth + 1))
+        else if (entity->etype == XML_INTERNAL_GENERAL_ENTITY)
+        {
+            const std::string* resolved = Resolved(doc, entity, depth + 1);
+            if (!resolved)
+                return false;
+            replacement = *resolved;
+        }
+        if (!m_budget.SpendText(replacement.size()))
             return false;
+        out.append(replacement);
     }
     return true;
 }
-} // namespace
 
-bool Append(const xmlDoc* doc, std::string_view value, std::string& out, XmlEntityBudget& budget)
+const std::string* XmlEntityText::Resolved(const xmlDoc* doc, const xmlEntity* entity, int depth)
 {
-    return AppendText(doc, value, out, budget, 0);
+    if (const auto known = m_resolved.find(entity); known != m_resolved.end())
+        return &known->second;
+    // Also what ends a loop of entities, which the parser refuses before.
+    if (depth > kMaxEntityDepth)
+        return nullptr;
+    std::string text;
+    if (!AppendText(doc, reinterpret_cast<const char*>(entity->content), text, depth))
+        return nullptr;
+    return &m_resolved.emplace(entity, std::move(text)).first->second;
 }
-} // namespace ZANRET::XmlEntityText
+} // namespace ZANRET

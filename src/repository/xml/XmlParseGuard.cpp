@@ -89,8 +89,8 @@ xmlEntityPtr XmlParseGuard::GetEntity(void* context, const xmlChar* name)
 {
     XmlParseGuard* guard = g_guard;
     // The parser looks an entity up for each reference it meets, also while it checks or reads the
-    // text of another one: a reference to an empty entity costs it a step too.
-    if (guard && !guard->m_entities.SpendReference())
+    // text of another one, where a reference to an empty entity costs it a step too.
+    if (guard && !guard->m_entities.SpendReference(static_cast<xmlParserCtxtPtr>(context)->depth))
     {
         guard->Stop(context, true);
         return nullptr;

@@ -1,7 +1,5 @@
 #include "repository/xml/XmlTreeBuilder.h"
 
-#include "repository/xml/XmlEntityText.h"
-
 #include <libxml/SAX2.h>
 
 #include <cstdint>
@@ -40,7 +38,7 @@ const char* Text(const xmlChar* text)
 } // namespace
 
 XmlTreeBuilder::XmlTreeBuilder(XmlArena& arena, XmlEntityBudget& entities, const XmlRecordRule* records)
-    : m_arena(arena), m_rule(records), m_entityBudget(entities)
+    : m_arena(arena), m_rule(records), m_entityText(entities)
 {
 }
 
@@ -292,7 +290,7 @@ bool XmlTreeBuilder::ResolveReferences(std::string_view value, std::string& reso
     try
     {
         resolved.clear();
-        if (XmlEntityText::Append(m_context->myDoc, value, resolved, m_entityBudget))
+        if (m_entityText.Append(m_context->myDoc, value, resolved))
             return true;
         m_overLimit = true;
         return false;

@@ -7,6 +7,7 @@
 
 #include "repository/xml/XmlArena.h"
 #include "repository/xml/XmlEntityBudget.h"
+#include "repository/xml/XmlEntityText.h"
 #include "repository/xml/XmlNode.h"
 
 #include <libxml/parser.h>
@@ -78,7 +79,7 @@ private:
     std::vector<XmlNode*> m_lastChild; // the last child so far of each open element
     XmlRecord* m_lastRecord = nullptr; // of the open element that holds records
     std::size_t m_recordDepth = 0;     // 1 in a record's element, more in its children: none is kept
-    XmlEntityBudget& m_entityBudget;
+    XmlEntityText m_entityText;
     std::string m_scratch;
     bool m_failed = false;
     bool m_overLimit = false;
