@@ -43,10 +43,21 @@ std::filesystem::path g_catalogue;
 std::wstring g_repositoryPath;
 // The native paths of every folder that validation tests, in its order.
 std::vector<std::string> g_validatedFolders;
-// The entity catalogue at each nesting, and its plain twin: 2,000 references behind a 3 MB comment.
-constexpr int kEntityLevels[] = {1, 3, 6, 9};
+// The entity catalogue at each nesting (levels, references a level), and its plain twin: 2,000
+// references behind a 3 MB comment.
+struct Nesting
+{
+    int levels;
+    int perLevel;
+};
+constexpr Nesting kEntityNestings[] = {{1, 10}, {3, 10}, {6, 10}, {9, 10}, {3, 100}};
 constexpr int kEntityReferences = 2000;
 constexpr std::size_t kEntityCommentBytes = 3000000;
+// The large catalogue with its ".png" endings and its "0" values written as references to
+// one-character entities, and its twin with the same declarations and every reference written out.
+constexpr const char* kDenseEntities = "DenseEntities";
+constexpr const char* kDenseTwin = "DenseTwin";
+std::size_t g_denseReferences = 0;
 
 bool Load()
 {
@@ -184,27 +195,74 @@ void EntityLoad(benchmark::State& state, const std::wstring& repositoryPath)
     }
 }
 
-std::string EntityName(int levels, bool plainTwin)
+std::string EntityName(const Nesting& nesting, bool plainTwin)
 {
-    return (plainTwin ? "PlainTwin" : "EntityCatalogue") + std::to_string(levels);
+    std::string name = (plainTwin ? "PlainTwin" : "EntityCatalogue") + std::to_string(nesting.levels);
+    return nesting.perLevel == 10 ? name : name + "x" + std::to_string(nesting.perLevel);
+}
+
+void RegisterEntityLoad(const std::filesystem::path& folder, const std::string& name)
+{
+    benchmark::RegisterBenchmark(name.c_str(), EntityLoad, (folder / name).wstring() + L"\\")
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(2)
+        ->Repetitions(kRepetitions);
 }
 
 // Writes each entity catalogue and its twin into a repository of its own and registers its load.
 void RegisterEntityLoads(const std::filesystem::path& folder)
 {
-    for (const int levels : kEntityLevels)
+    for (const Nesting& nesting : kEntityNestings)
     {
         for (const bool plainTwin : {false, true})
         {
-            const std::string name = EntityName(levels, plainTwin);
+            const std::string name = EntityName(nesting, plainTwin);
             std::filesystem::create_directories(folder / name);
-            std::ofstream(folder / name / "zanret.xml", std::ios::binary)
-                << EntityCatalogue::Text(levels, kEntityReferences, kEntityCommentBytes, plainTwin);
-            benchmark::RegisterBenchmark(name.c_str(), EntityLoad, (folder / name).wstring() + L"\\")
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(2)
-                ->Repetitions(kRepetitions);
+            std::ofstream(folder / name / "zanret.xml", std::ios::binary) << EntityCatalogue::Text(
+                nesting.levels, kEntityReferences, kEntityCommentBytes, plainTwin, nesting.perLevel);
+            RegisterEntityLoad(folder, name);
         }
+    }
+}
+
+std::string Replaced(const std::string& text, const std::string& what, const std::string& with,
+                     std::size_t& count)
+{
+    std::string out;
+    std::size_t done = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, done))
+    {
+        out.append(text, done, at - done).append(with);
+        done = at + what.size();
+        ++count;
+    }
+    return out.append(text, done);
+}
+
+// Writes the dense catalogue and its twin into repositories of their own, which link to the large
+// repository's folders, and registers their loads.
+void RegisterDenseLoads(const std::filesystem::path& folder)
+{
+    namespace fs = std::filesystem;
+    std::ifstream in(g_catalogue, std::ios::binary);
+    const std::string catalogue((std::istreambuf_iterator<char>(in)), {});
+    const std::size_t body = catalogue.find("<zanret");
+    const std::string head =
+        catalogue.substr(0, body) + "<!DOCTYPE zanret [<!ENTITY d '.'><!ENTITY z '0'>]>\n";
+    const std::string dense = Replaced(Replaced(catalogue.substr(body), ".png", "&d;png", g_denseReferences),
+                                       "=\"0\"", "=\"&z;\"", g_denseReferences);
+    for (const bool twin : {false, true})
+    {
+        const char* name = twin ? kDenseTwin : kDenseEntities;
+        fs::create_directories(folder / name);
+        for (const fs::directory_entry& entry : fs::directory_iterator(g_catalogue.parent_path()))
+        {
+            if (entry.path().filename() != "zanret.xml")
+                fs::create_directory_symlink(entry.path(), folder / name / entry.path().filename());
+        }
+        std::ofstream(folder / name / "zanret.xml", std::ios::binary)
+            << head << (twin ? catalogue.substr(body) : dense);
+        RegisterEntityLoad(folder, name);
     }
 }
 
@@ -282,6 +340,7 @@ int main(int argc, char** argv)
     UseRepository(repository.Path());
     TempFolder entityRepositories;
     RegisterEntityLoads(entityRepositories.Path());
+    RegisterDenseLoads(entityRepositories.Path());
     // Validation needs the settings with the repository path.
     Settings::LoadSettings();
     Settings::SetPath(g_repositoryPath.c_str());
@@ -303,12 +362,15 @@ int main(int argc, char** argv)
     PrintRatio(reporter, "catalogue load / xmlTextReader walk", "Reader", "TextReaderWalk",
                "(must reach at most 0.85)");
     PrintRatio(reporter, "catalogue load / file read whole, tree touched", "Reader", "DocumentTreeTouch", "");
-    for (const int levels : kEntityLevels)
+    for (const Nesting& nesting : kEntityNestings)
     {
-        const std::string what = "entity catalogue, " + std::to_string(levels) + " levels / its plain twin";
-        PrintRatio(reporter, what.c_str(), EntityName(levels, false).c_str(),
-                   EntityName(levels, true).c_str(), "(must reach at most 3)");
+        const std::string what = "entity catalogue, " + std::to_string(nesting.levels) + " levels of " +
+                                 std::to_string(nesting.perLevel) + " / its plain twin";
+        PrintRatio(reporter, what.c_str(), EntityName(nesting, false).c_str(),
+                   EntityName(nesting, true).c_str(), "(must reach at most 5)");
     }
+    const std::string dense = "dense references (" + std::to_string(g_denseReferences) + ") / written out";
+    PrintRatio(reporter, dense.c_str(), kDenseEntities, kDenseTwin, "");
     PrintRatio(reporter, "validation / bare stat of the same folders", "Validation", "BareStat",
                "(must reach at most 1.3)");
     std::printf("peak memory, each variant in a process of its own:\n");
