@@ -185,28 +185,26 @@ std::string References(int levels, int count)
 }
 
 // Parses the catalogue as the document does, with the guard and a budget of its size: whether the
-// guard refused it, and the references paid for.
+// load was stopped as malformed, and the references paid for.
 bool GuardRefuses(const std::string& catalogue, std::size_t& references)
 {
     xmlSAXHandler handler;
     xmlSAXVersion(&handler, 2);
     XmlEntityBudget budget(catalogue.size());
-    XmlParseGuard guard(handler, budget);
+    XmlLoadStop stop;
+    XmlParseGuard guard(handler, budget, stop);
     xmlParserCtxtPtr context = xmlCreatePushParserCtxt(&handler, nullptr, nullptr, 0, nullptr);
     if (!context)
         return false;
     xmlCtxtUseOptions(context, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    bool parsing = true;
-    for (std::size_t at = 0; parsing && at < catalogue.size(); at += 65536)
-        parsing = guard.Feed(context, catalogue.data() + at,
-                             std::min<std::size_t>(65536, catalogue.size() - at), false);
-    if (parsing)
-        guard.Feed(context, nullptr, 0, true);
-    const bool refused = guard.Refused() || !context->wellFormed;
+    for (std::size_t at = 0; !stop.Stopped() && at < catalogue.size(); at += 65536)
+        guard.Feed(context, catalogue.data() + at, std::min<std::size_t>(65536, catalogue.size() - at),
+                   false);
+    guard.Feed(context, nullptr, 0, true);
     xmlFreeDoc(context->myDoc);
     xmlFreeParserCtxt(context);
     references = budget.References();
-    return refused;
+    return stop.Outcome() == XmlOutcome::Malformed;
 }
 } // namespace
 

@@ -97,7 +97,7 @@ bool NetXMLParser2::ParseRepositoryXML(const wchar_t* folder)
     // The whole document is parsed before anything is taken over. A file that cannot be read is
     // answered like a malformed one.
     XmlDocument document;
-    XmlDocument::Outcome loaded = XmlDocument::Outcome::NoMemory;
+    XmlDocument::Outcome loaded;
     try
     {
         const std::wstring path = RepositoryLayout::CatalogueFile(folder);
@@ -112,6 +112,8 @@ bool NetXMLParser2::ParseRepositoryXML(const wchar_t* folder)
     }
     catch (const std::bad_alloc&)
     {
+        // No memory for the catalogue's path.
+        loaded = XmlDocument::Outcome::NoMemory;
     }
     if (loaded == XmlDocument::Outcome::NoMemory)
     {

@@ -7,7 +7,7 @@ namespace
 XmlAllocationWatch* g_watch = nullptr;
 } // namespace
 
-XmlAllocationWatch::XmlAllocationWatch()
+XmlAllocationWatch::XmlAllocationWatch(XmlLoadStop& stop) : m_stop(stop)
 {
     xmlGcMemGet(&m_free, &m_malloc, &m_mallocAtomic, &m_realloc, &m_strdup);
     g_watch = this;
@@ -24,7 +24,7 @@ XmlAllocationWatch::~XmlAllocationWatch()
 void* XmlAllocationWatch::Watched(void* memory)
 {
     if (!memory)
-        g_watch->m_failed = true;
+        g_watch->m_stop.Stop(XmlOutcome::NoMemory);
     return memory;
 }
 

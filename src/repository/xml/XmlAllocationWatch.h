@@ -1,8 +1,10 @@
 #pragma once
-// Watches libxml2's allocations while it lives. libxml2 reports some allocations that fail as errors
-// of the text (a start tag without its end, say), and some not at all; a load that runs out of memory
-// is told apart from a malformed document by this instead. One load runs at a time, on the calling
-// thread: the allocation functions are libxml2's globals.
+// Watches libxml2's allocations while it lives, and stops the load when one fails. libxml2 reports some
+// allocations that fail as errors of the text (a start tag without its end, say), and some not at
+// all; a load that runs out of memory is told apart from a malformed document by this instead. One
+// load runs at a time, on the calling thread: the allocation functions are libxml2's globals.
+
+#include "repository/xml/XmlLoadStop.h"
 
 #include <libxml/xmlmemory.h>
 
@@ -13,13 +15,11 @@ namespace ZANRET
 class XmlAllocationWatch
 {
 public:
-    XmlAllocationWatch();
+    // The load's stop must outlive the watch.
+    explicit XmlAllocationWatch(XmlLoadStop& stop);
     ~XmlAllocationWatch();
     XmlAllocationWatch(const XmlAllocationWatch&) = delete;
     XmlAllocationWatch& operator=(const XmlAllocationWatch&) = delete;
-
-    // True once an allocation of libxml2 failed.
-    bool Failed() const { return m_failed; }
 
 private:
     static void* Malloc(std::size_t size);
@@ -28,11 +28,11 @@ private:
     static char* Strdup(const char* text);
     static void* Watched(void* memory);
 
+    XmlLoadStop& m_stop;
     xmlFreeFunc m_free = nullptr;
     xmlMallocFunc m_malloc = nullptr;
     xmlMallocFunc m_mallocAtomic = nullptr;
     xmlReallocFunc m_realloc = nullptr;
     xmlStrdupFunc m_strdup = nullptr;
-    bool m_failed = false;
 };
 } // namespace ZANRET

@@ -91,27 +91,23 @@ XmlDocument::~XmlDocument() = default;
 XmlDocument::Outcome XmlDocument::LoadFile(const wchar_t* path, const XmlRecordRule* records)
 {
     m_tree.reset();
-    Outcome outcome = Outcome::NoMemory;
+    XmlLoadStop stop;
     try
     {
         const QuietLibxml2 quiet;
-        const XmlAllocationWatch allocations;
-        XmlUtf8File file;
+        const XmlAllocationWatch allocations(stop);
+        XmlUtf8File file(stop);
         auto tree = std::make_unique<Tree>();
-        if (!file.Open(path, XmlLimits::kMaxDocumentBytes))
-            return Outcome::Malformed;
-        outcome = Parse(file, *tree, records);
-        if (allocations.Failed())
-            outcome = Outcome::NoMemory;
-        if (outcome == Outcome::Loaded)
+        if (file.Open(path, XmlLimits::kMaxDocumentBytes))
+            Parse(file, *tree, records, stop);
+        if (!stop.Stopped())
             m_tree = std::move(tree);
     }
     catch (const std::bad_alloc&)
     {
-        m_tree.reset();
-        outcome = Outcome::NoMemory;
+        stop.Stop(Outcome::NoMemory);
     }
-    return outcome;
+    return stop.Outcome();
 }
 
 const XmlNode* XmlDocument::SelectRoot(const char* name) const
@@ -122,49 +118,40 @@ const XmlNode* XmlDocument::SelectRoot(const char* name) const
     return Xml::HasName(root, name) ? root : nullptr;
 }
 
-XmlDocument::Outcome XmlDocument::Parse(XmlUtf8File& file, Tree& tree, const XmlRecordRule* records)
+void XmlDocument::Parse(XmlUtf8File& file, Tree& tree, const XmlRecordRule* records, XmlLoadStop& stop)
 {
     xmlSAXHandler handler;
     xmlSAXVersion(&handler, 2);
     XmlTreeBuilder::Install(handler);
     XmlEntityBudget entities(static_cast<std::size_t>(file.Size()));
-    XmlParseGuard guard(handler, entities);
-    XmlTreeBuilder builder(tree.arena, entities, records);
+    XmlParseGuard guard(handler, entities, stop);
+    XmlTreeBuilder builder(tree.arena, entities, records, stop);
 
     const std::unique_ptr<xmlParserCtxt, ParserRelease> parser(
         xmlCreatePushParserCtxt(&handler, nullptr, nullptr, 0, nullptr));
     xmlParserCtxtPtr context = parser.get();
     if (!context)
-        return Outcome::NoMemory;
+        return stop.Stop(Outcome::NoMemory);
     xmlCtxtUseOptions(context, kParseOptions);
     // The names live in the parser's dictionary, which the tree keeps.
     if (xmlDictReference(context->dict) != 0)
-        return Outcome::NoMemory;
+        return stop.Stop(Outcome::NoMemory);
     tree.names = context->dict;
     builder.Attach(context);
     // Pushed in pieces, so that the parser itself sees where the text ends: a NUL byte after the
-    // root element is then content after the document, not its end. A parser that stops before
-    // the end has met something it could not take.
-    bool parsing = true;
-    for (std::string_view text = file.Next(); parsing && !text.empty(); text = file.Next())
+    // root element is then content after the document, not its end.
+    while (!stop.Stopped())
     {
-        for (std::size_t at = 0; parsing && at < text.size(); at += kChunkBytes)
+        const std::string_view text = file.Next();
+        if (text.empty())
+            break;
+        for (std::size_t at = 0; !stop.Stopped() && at < text.size(); at += kChunkBytes)
         {
             const std::string_view chunk = text.substr(at, kChunkBytes);
-            parsing = guard.Feed(context, chunk.data(), chunk.size(), false);
+            guard.Feed(context, chunk.data(), chunk.size(), false);
         }
     }
-    if (parsing && !file.Failed())
-        guard.Feed(context, nullptr, 0, true);
-    // libxml2's own allocations, the file's buffers among them, are seen by the load's watch.
-    if (guard.LackedMemory() || builder.LackedMemory())
-        return Outcome::NoMemory;
-    // Undeclared prefixes only clear nsWellFormed in libxml2; here they make the document malformed.
-    // A parser that stopped for anything has set disableSAX, and may have left wellFormed set.
-    if (!parsing || file.Failed() || guard.Refused() || builder.Failed() || !builder.Root() ||
-        !context->wellFormed || !context->nsWellFormed || context->disableSAX)
-        return Outcome::Malformed;
+    guard.Feed(context, nullptr, 0, true);
     tree.root = builder.Root();
-    return Outcome::Loaded;
 }
 } // namespace ZANRET

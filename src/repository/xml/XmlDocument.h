@@ -5,6 +5,7 @@
 // malformed. The whole file is parsed before the tree is kept; a document that is not well-formed
 // leaves none.
 
+#include "repository/xml/XmlLoadStop.h"
 #include "repository/xml/XmlNode.h"
 
 #include <memory>
@@ -21,15 +22,7 @@ public:
     XmlDocument(const XmlDocument&) = delete;
     XmlDocument& operator=(const XmlDocument&) = delete;
 
-    enum class Outcome
-    {
-        Loaded,
-        // Not well-formed, beyond a limit, or a file that cannot be read as a document (no regular
-        // file, or larger than the document limit).
-        Malformed,
-        // Memory ran out while the document was read; its text may be sound.
-        NoMemory,
-    };
+    using Outcome = XmlOutcome;
 
     // Reads and parses the file in bounded pieces, in the encoding that XML gives it. The elements
     // that the rule names, if one is given, become records (XmlRecordRule). Unless it is loaded, the
@@ -44,8 +37,8 @@ public:
 private:
     struct Tree;
 
-    // Parses the file's text into the tree, which holds the document only when it is loaded.
-    static Outcome Parse(XmlUtf8File& file, Tree& tree, const XmlRecordRule* records);
+    // Parses the file's text into the tree, unless the load stops.
+    static void Parse(XmlUtf8File& file, Tree& tree, const XmlRecordRule* records, XmlLoadStop& stop);
 
     std::unique_ptr<Tree> m_tree;
 };

@@ -19,7 +19,8 @@ namespace
 XmlParseGuard* g_guard = nullptr;
 } // namespace
 
-XmlParseGuard::XmlParseGuard(xmlSAXHandler& handler, XmlEntityBudget& entities) : m_entities(entities)
+XmlParseGuard::XmlParseGuard(xmlSAXHandler& handler, XmlEntityBudget& entities, XmlLoadStop& stop)
+    : m_entities(entities), m_stop(stop)
 {
     handler.attributeDecl = &AttributeDecl;
     handler.getEntity = &GetEntity;
@@ -31,27 +32,32 @@ XmlParseGuard::~XmlParseGuard()
     g_guard = nullptr;
 }
 
-bool XmlParseGuard::Feed(xmlParserCtxtPtr context, const char* data, std::size_t size, bool terminate)
+void XmlParseGuard::Feed(xmlParserCtxtPtr context, const char* data, std::size_t size, bool terminate)
 {
-    if (m_refused || m_lackedMemory || size > static_cast<std::size_t>(INT_MAX))
-        return false;
+    if (m_stop.Stopped())
+        return;
+    if (size > static_cast<std::size_t>(INT_MAX))
+        return m_stop.Stop(XmlOutcome::Malformed);
     try
     {
-        m_refused = !m_scanner.Feed(data, size);
+        if (!m_scanner.Feed(data, size))
+            return m_stop.Stop(XmlOutcome::Malformed);
     }
     catch (const std::bad_alloc&)
     {
-        m_lackedMemory = true;
+        return m_stop.Stop(XmlOutcome::NoMemory);
     }
-    if (m_refused || m_lackedMemory)
-        return false;
     xmlParseChunk(context, data, static_cast<int>(size), terminate ? 1 : 0);
-    return !m_refused && !m_lackedMemory && context->wellFormed && context->instate != XML_PARSER_EOF;
+    // The parser's own verdict. Undeclared prefixes only clear nsWellFormed; a parser that stopped for
+    // anything has set disableSAX, and may have left wellFormed set.
+    if (!context->wellFormed || !context->nsWellFormed || context->disableSAX ||
+        (!terminate && context->instate == XML_PARSER_EOF))
+        m_stop.Stop(XmlOutcome::Malformed);
 }
 
-void XmlParseGuard::Stop(void* context, bool refused)
+void XmlParseGuard::Stop(void* context, XmlOutcome reason)
 {
-    (refused ? m_refused : m_lackedMemory) = true;
+    m_stop.Stop(reason);
     xmlStopParser(static_cast<xmlParserCtxtPtr>(context));
 }
 
@@ -63,22 +69,22 @@ void XmlParseGuard::AttributeDecl(void* context, const xmlChar* element, const x
     // pair by pair as well.
     if (guard && defaultValue && def != XML_ATTRIBUTE_IMPLIED && def != XML_ATTRIBUTE_REQUIRED)
     {
-        bool within = false;
-        bool refused = true;
+        XmlOutcome stop = XmlOutcome::Loaded;
         try
         {
-            within = ++guard->m_defaults[reinterpret_cast<const char*>(element)] <=
-                     XmlLimits::kMaxAttributesPerElement;
+            if (++guard->m_defaults[reinterpret_cast<const char*>(element)] >
+                XmlLimits::kMaxAttributesPerElement)
+                stop = XmlOutcome::Malformed;
         }
         catch (const std::bad_alloc&)
         {
-            refused = false;
+            stop = XmlOutcome::NoMemory;
         }
-        if (!within)
+        if (stop != XmlOutcome::Loaded)
         {
             if (tree)
                 xmlFreeEnumeration(tree);
-            guard->Stop(context, refused);
+            guard->Stop(context, stop);
             return;
         }
     }
@@ -92,7 +98,7 @@ xmlEntityPtr XmlParseGuard::GetEntity(void* context, const xmlChar* name)
     // text of another one, where a reference to an empty entity costs it a step too.
     if (guard && !guard->m_entities.SpendReference(static_cast<xmlParserCtxtPtr>(context)->depth))
     {
-        guard->Stop(context, true);
+        guard->Stop(context, XmlOutcome::Malformed);
         return nullptr;
     }
     xmlEntityPtr entity = xmlSAX2GetEntity(context, name);
@@ -106,11 +112,11 @@ xmlEntityPtr XmlParseGuard::GetEntity(void* context, const xmlChar* name)
         const auto* text = reinterpret_cast<const char*>(entity->content);
         if (StartTagScanner::TextWithinLimit(std::string_view(text, std::strlen(text))))
             return entity;
-        guard->Stop(context, true);
+        guard->Stop(context, XmlOutcome::Malformed);
     }
     catch (const std::bad_alloc&)
     {
-        guard->Stop(context, false);
+        guard->Stop(context, XmlOutcome::NoMemory);
     }
     return nullptr;
 }

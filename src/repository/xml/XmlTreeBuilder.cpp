@@ -2,6 +2,7 @@
 
 #include <libxml/SAX2.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -37,8 +38,9 @@ const char* Text(const xmlChar* text)
 }
 } // namespace
 
-XmlTreeBuilder::XmlTreeBuilder(XmlArena& arena, XmlEntityBudget& entities, const XmlRecordRule* records)
-    : m_arena(arena), m_rule(records), m_entityText(entities)
+XmlTreeBuilder::XmlTreeBuilder(XmlArena& arena, XmlEntityBudget& entities, const XmlRecordRule* records,
+                               XmlLoadStop& stop)
+    : m_arena(arena), m_rule(records), m_entityText(entities), m_stop(stop)
 {
 }
 
@@ -64,10 +66,7 @@ void XmlTreeBuilder::Attach(xmlParserCtxtPtr context)
     if (!m_rule || m_rule->path.size() < 2)
         return;
     if (m_rule->fields.size() > XmlRecordRule::kMostFields)
-    {
-        m_overLimit = true;
-        return Fail();
-    }
+        return Fail(XmlOutcome::Malformed);
     const auto lookUp = [context](const char* name)
     { return xmlDictLookup(context->dict, reinterpret_cast<const xmlChar*>(name), -1); };
     try
@@ -80,13 +79,13 @@ void XmlTreeBuilder::Attach(xmlParserCtxtPtr context)
     }
     catch (const std::bad_alloc&)
     {
-        return Fail();
+        return Fail(XmlOutcome::NoMemory);
     }
     // Without its names the tree could not tell records apart.
-    for (const xmlChar* name : m_pathNames)
-        m_failed = m_failed || !name;
-    for (const xmlChar* name : m_fieldNames)
-        m_failed = m_failed || !name;
+    const auto missing = [](const xmlChar* name) { return !name; };
+    if (std::any_of(m_pathNames.begin(), m_pathNames.end(), missing) ||
+        std::any_of(m_fieldNames.begin(), m_fieldNames.end(), missing))
+        Fail(XmlOutcome::NoMemory);
 }
 
 XmlTreeBuilder* XmlTreeBuilder::DocumentBuilder(void* context)
@@ -97,9 +96,9 @@ XmlTreeBuilder* XmlTreeBuilder::DocumentBuilder(void* context)
     return builder && builder->m_context == parser ? builder : nullptr;
 }
 
-void XmlTreeBuilder::Fail()
+void XmlTreeBuilder::Fail(XmlOutcome reason)
 {
-    m_failed = true;
+    m_stop.Stop(reason);
     xmlStopParser(m_context);
 }
 
@@ -123,13 +122,10 @@ void XmlTreeBuilder::Start(const xmlChar* local, const xmlChar* prefix, const xm
                            int namespaceCount, const xmlChar** namespaces, int attributeCount,
                            const xmlChar** attributes)
 {
-    if (m_failed)
+    if (m_stop.Stopped())
         return;
     if (m_open.size() + m_recordDepth > kMaxDepth)
-    {
-        m_overLimit = true;
-        return Fail();
-    }
+        return Fail(XmlOutcome::Malformed);
     // Nothing inside a record is kept, but its depth counts toward the limit all the same.
     if (m_recordDepth > 0)
     {
@@ -146,7 +142,7 @@ void XmlTreeBuilder::Start(const xmlChar* local, const xmlChar* prefix, const xm
     auto* node = arena.New<XmlNode>();
     auto* list = arena.New<XmlAttribute>(static_cast<std::size_t>(namespaceCount + attributeCount));
     if (!node || !list)
-        return Fail();
+        return Fail(XmlOutcome::NoMemory);
     node->prefix = Text(prefix);
     node->local = Text(local);
     node->inNamespace = uri != nullptr;
@@ -162,7 +158,7 @@ void XmlTreeBuilder::Start(const xmlChar* local, const xmlChar* prefix, const xm
         attribute.length = static_cast<std::uint32_t>(std::strlen(target));
         attribute.value = arena.Copy(std::string_view(target, attribute.length));
         if (!attribute.value)
-            return Fail();
+            return Fail(XmlOutcome::NoMemory);
     }
     for (int i = 0; i < attributeCount; ++i)
     {
@@ -171,7 +167,7 @@ void XmlTreeBuilder::Start(const xmlChar* local, const xmlChar* prefix, const xm
         attribute.prefix = Text(attributes[5 * i + 1]);
         attribute.value = Value(arena, attributes[5 * i + 3], attributes[5 * i + 4], attribute.length);
         if (!attribute.value)
-            return Fail();
+            return;
     }
     try
     {
@@ -188,7 +184,7 @@ void XmlTreeBuilder::Start(const xmlChar* local, const xmlChar* prefix, const xm
     }
     catch (const std::bad_alloc&)
     {
-        return Fail();
+        return Fail(XmlOutcome::NoMemory);
     }
     // An element that may hold records starts a list of its own.
     if (m_open.size() + 1 == m_pathNames.size())
@@ -240,7 +236,7 @@ void XmlTreeBuilder::AddRecord(int attributeCount, const xmlChar** attributes)
         if (HasReference(value))
         {
             if (!ResolveReferences(value, m_resolvedFields[field]))
-                return Fail();
+                return;
             value = m_resolvedFields[field];
         }
         values[field] = value;
@@ -248,7 +244,7 @@ void XmlTreeBuilder::AddRecord(int attributeCount, const xmlChar** attributes)
     }
     XmlRecord* record = NewRecord(values, given);
     if (!record)
-        return Fail();
+        return;
     XmlNode* holder = m_open.back();
     if (m_lastRecord)
         m_lastRecord->next = record;
@@ -265,11 +261,17 @@ XmlRecord* XmlTreeBuilder::NewRecord(const std::string_view* values, std::uint32
     for (std::size_t field = 0; field < fieldCount; ++field)
         textBytes += values[field].size();
     if (textBytes > UINT32_MAX)
+    {
+        Fail(XmlOutcome::Malformed);
         return nullptr;
+    }
     auto* memory = static_cast<char*>(m_arena.Allocate(
         sizeof(XmlRecord) + fieldCount * sizeof(std::uint32_t) + textBytes, alignof(XmlRecord)));
     if (!memory)
+    {
+        Fail(XmlOutcome::NoMemory);
         return nullptr;
+    }
     auto* record = new (memory) XmlRecord{nullptr, given, static_cast<std::uint32_t>(fieldCount)};
     auto* ends = reinterpret_cast<std::uint32_t*>(record + 1);
     char* texts = reinterpret_cast<char*>(ends + fieldCount);
@@ -292,13 +294,13 @@ bool XmlTreeBuilder::ResolveReferences(std::string_view value, std::string& reso
         resolved.clear();
         if (m_entityText.Append(m_context->myDoc, value, resolved))
             return true;
-        m_overLimit = true;
-        return false;
+        Fail(XmlOutcome::Malformed);
     }
     catch (const std::bad_alloc&)
     {
-        return false;
+        Fail(XmlOutcome::NoMemory);
     }
+    return false;
 }
 
 const char* XmlTreeBuilder::Value(XmlArena& arena, const xmlChar* begin, const xmlChar* end,
@@ -311,8 +313,15 @@ const char* XmlTreeBuilder::Value(XmlArena& arena, const xmlChar* begin, const x
             return nullptr;
         value = m_scratch;
     }
-    const char* copy = value.size() <= UINT32_MAX ? arena.Copy(value) : nullptr;
+    if (value.size() > UINT32_MAX)
+    {
+        Fail(XmlOutcome::Malformed);
+        return nullptr;
+    }
     length = static_cast<std::uint32_t>(value.size());
+    const char* copy = arena.Copy(value);
+    if (!copy)
+        Fail(XmlOutcome::NoMemory);
     return copy;
 }
 
@@ -322,7 +331,7 @@ void XmlTreeBuilder::EndElement(void* context, const xmlChar* local, const xmlCh
     XmlTreeBuilder* builder = DocumentBuilder(context);
     if (!builder)
         return TreeHandler().endElementNs(context, local, prefix, uri);
-    if (builder->m_failed)
+    if (builder->m_stop.Stopped())
         return;
     if (builder->m_recordDepth > 0)
     {

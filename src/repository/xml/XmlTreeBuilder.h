@@ -3,11 +3,13 @@
 // their names, namespace declarations and attribute values (references resolved), nothing else.
 // The elements that a record rule names become records straight from their attributes. Content
 // that the parser reads from entity text goes to libxml2's own tree builder, as it would in a
-// document tree, so that the parser reads each entity once.
+// document tree, so that the parser reads each entity once. A tree that cannot be built stops the
+// load: as malformed beyond a limit of the document, else for want of memory.
 
 #include "repository/xml/XmlArena.h"
 #include "repository/xml/XmlEntityBudget.h"
 #include "repository/xml/XmlEntityText.h"
+#include "repository/xml/XmlLoadStop.h"
 #include "repository/xml/XmlNode.h"
 
 #include <libxml/parser.h>
@@ -22,8 +24,10 @@ namespace ZANRET
 class XmlTreeBuilder
 {
 public:
-    // The rule may be null: then every element is a node. It must outlive the builder.
-    XmlTreeBuilder(XmlArena& arena, XmlEntityBudget& entities, const XmlRecordRule* records);
+    // The rule may be null: then every element is a node. It, the budget and the load's stop must
+    // outlive the builder.
+    XmlTreeBuilder(XmlArena& arena, XmlEntityBudget& entities, const XmlRecordRule* records,
+                   XmlLoadStop& stop);
 
     // Routes the element and content events of the handler here.
     static void Install(xmlSAXHandler& handler);
@@ -32,10 +36,6 @@ public:
 
     // The document element; null until one was read.
     const XmlNode* Root() const { return m_root; }
-    // True once the tree could not be built (no memory, too deep, too much entity text).
-    bool Failed() const { return m_failed; }
-    // True when it failed for want of memory rather than for a limit of the document.
-    bool LackedMemory() const { return m_failed && !m_overLimit; }
 
 private:
     // The builder of the document's own parser context; null for the contexts that libxml2 makes for
@@ -56,16 +56,18 @@ private:
     bool IsRecordPath(const xmlChar* local, const xmlChar* prefix) const;
     void AddRecord(int attributeCount, const xmlChar** attributes);
     // A record with the fields' texts, given in the rule's order with their references resolved;
-    // null when there is no memory.
+    // null when the load stopped.
     XmlRecord* NewRecord(const std::string_view* values, std::uint32_t given);
     // The field of a record that the attribute name gives, searched from the given one on; the
     // field count for none.
     std::size_t FieldOf(const xmlChar* name, std::size_t from) const;
-    // The attribute's value with its references resolved; false on failure.
+    // The attribute's value with its references resolved; false when the load stopped.
     bool ResolveReferences(std::string_view value, std::string& resolved);
-    // The attribute's value with references resolved, copied into the arena; null on failure.
+    // The attribute's value with references resolved, copied into the arena; null when the load
+    // stopped.
     const char* Value(XmlArena& arena, const xmlChar* begin, const xmlChar* end, std::uint32_t& length);
-    void Fail();
+    // Stops the load for the reason, and the parser with it.
+    void Fail(XmlOutcome reason);
 
     XmlArena& m_arena;
     xmlParserCtxtPtr m_context = nullptr;
@@ -81,7 +83,6 @@ private:
     std::size_t m_recordDepth = 0;     // 1 in a record's element, more in its children: none is kept
     XmlEntityText m_entityText;
     std::string m_scratch;
-    bool m_failed = false;
-    bool m_overLimit = false;
+    XmlLoadStop& m_stop;
 };
 } // namespace ZANRET

@@ -97,12 +97,15 @@ XmlUtf8File::~XmlUtf8File()
 bool XmlUtf8File::Open(const wchar_t* path, std::uint64_t maxBytes)
 {
     m_raw.reset(new char[kPieceBytes]);
-    return path && m_file.Open(path, maxBytes);
+    if (path && m_file.Open(path, maxBytes))
+        return true;
+    Fail();
+    return false;
 }
 
 std::string_view XmlUtf8File::Fail()
 {
-    m_failed = true;
+    m_stop.Stop(XmlOutcome::Malformed);
     m_ended = true;
     return {};
 }
