@@ -44,9 +44,12 @@ const QString kSkin = QStringLiteral("Tan");
 const QString kMaterial = QStringLiteral("Blue");
 const QString kAsset = QStringLiteral("Necklace");
 
-// Where the characters go on the ground (centimetres).
+// Where the characters go on the ground (centimetres); the third is deleted while it hangs there.
 const Point3 kFirstPlace(90.0f, 40.0f, 0.0f);
 const Point3 kSecondPlace(-70.0f, -10.0f, 0.0f);
+const Point3 kThirdPlace(10.0f, 20.0f, 0.0f);
+// What the prompt line keeps once a character's placement has ended in any way.
+const QString kBuiltPrompt = QStringLiteral("ZANRET Character created");
 // One pixel is about half a centimetre at the sample's distance: a few pixels of rounding.
 constexpr float kPlaceTolerance = 3.0f;
 constexpr int kTurnPixels = 100; // one radian
@@ -85,6 +88,12 @@ QString TopPrompt()
 {
     const std::vector<MSTR> prompts = Host::Prompts();
     return prompts.empty() ? QString() : ToQString(prompts.back());
+}
+
+QString LastUndoName()
+{
+    const std::vector<MSTR> names = Host::UndoNames();
+    return names.empty() ? QString() : ToQString(names.back());
 }
 
 float Distance(const Point3& a, const Point3& b)
@@ -180,6 +189,13 @@ bool ScriptedSession::Run()
     if (OpenManager() && PlaceFirstCharacter() && ChooseSecondCharacter() && PlaceSecondCharacter())
         UndoAndRedo();
     WriteOutputs();
+    // After the pictures: a character deleted each way the user can. Their undo steps hold the
+    // plug-in's own records, which must not outlive it when the host closes.
+    if (m_manager)
+    {
+        RightClickWhilePlacing();
+        DeleteSelectedCharacter();
+    }
     // The host is closed next with a placement running and the manager open: both must end before
     // the plug-in is unloaded.
     if (m_manager)
@@ -365,8 +381,11 @@ bool ScriptedSession::UndoAndRedo()
     m_window.UndoAction()->trigger();
     Settle();
     Step(QStringLiteral("Undo took %1 away").arg(kSecondCharacter),
-         Host::NodeCount() == m_nodesBeforeSecond && !GroupHeadNamed(group),
-         QStringLiteral("%1 nodes, %2 before Create").arg(Host::NodeCount()).arg(m_nodesBeforeSecond));
+         Host::NodeCount() == m_nodesBeforeSecond && !GroupHeadNamed(group) && TopPrompt() == kBuiltPrompt,
+         QStringLiteral("%1 nodes, %2 before Create; prompt \"%3\"")
+             .arg(Host::NodeCount())
+             .arg(m_nodesBeforeSecond)
+             .arg(TopPrompt()));
     m_window.Refresh();
     m_window.RedoAction()->trigger();
     Settle();
@@ -374,6 +393,55 @@ bool ScriptedSession::UndoAndRedo()
     return Step(QStringLiteral("Redo brought %1 back").arg(kSecondCharacter),
                 Host::NodeCount() == withSecond && head,
                 head ? QStringLiteral("group at %1").arg(Text(head->GetNodeTM(0).GetTrans())) : QString());
+}
+
+bool ScriptedSession::RightClickWhilePlacing()
+{
+    const int before = Host::NodeCount();
+    ManagerDriver(m_manager).Press(QStringLiteral("Create"));
+    Settle();
+    if (!Step(QStringLiteral("Create built %1 once more and started the placement").arg(kSecondCharacter),
+              Host::NodeCount() > before && !Host::CommandModes().empty(),
+              QStringLiteral("%1 nodes made").arg(Host::NodeCount() - before)))
+        return false;
+    const bool over = MoveOver(kThirdPlace);
+    Click(m_window.Viewport(), m_lastPixel, Qt::RightButton);
+    return Step(QStringLiteral("a right click while placing deleted the new %1").arg(kSecondCharacter),
+                over && Host::NodeCount() == before && Host::CommandModes().empty() &&
+                    LastUndoName() == QStringLiteral("Delete ZANRET Character") &&
+                    TopPrompt() == kBuiltPrompt,
+                QStringLiteral("%1 nodes, %2 before Create; undo \"%3\", prompt \"%4\"")
+                    .arg(Host::NodeCount())
+                    .arg(before)
+                    .arg(LastUndoName(), TopPrompt()));
+}
+
+bool ScriptedSession::DeleteSelectedCharacter()
+{
+    const QString group = QStringLiteral("ZANRET Character ") + kFirstCharacter;
+    INode* head = GroupHeadNamed(group);
+    const Box3 bounds = head ? SubtreeBounds(head) : Box3();
+    QPoint pixel;
+    const bool shown = head && m_window.Viewport()->PixelOf(bounds.Center(), pixel);
+    if (shown)
+        Click(m_window.Viewport(), pixel);
+    Interface* host = GetCOREInterface();
+    if (!Step(QStringLiteral("a click in the viewport selected %1").arg(kFirstCharacter),
+              shown && host->GetSelNodeCount() == 1 && host->GetSelNode(0) == head,
+              QStringLiteral("%1 selected").arg(host->GetSelNodeCount())))
+        return false;
+    const int before = Host::NodeCount();
+    const int characterNodes = static_cast<int>(NodeAndDescendants(head).size());
+    m_window.Refresh();
+    m_window.DeleteAction()->trigger();
+    Settle();
+    return Step(QStringLiteral("Edit > Delete Selection deleted %1").arg(kFirstCharacter),
+                !GroupHeadNamed(group) && Host::NodeCount() == before - characterNodes &&
+                    LastUndoName() == QStringLiteral("Delete"),
+                QStringLiteral("%1 nodes, %2 before; undo \"%3\"")
+                    .arg(Host::NodeCount())
+                    .arg(before)
+                    .arg(LastUndoName()));
 }
 
 bool ScriptedSession::WriteOutputs()

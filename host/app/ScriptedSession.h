@@ -3,7 +3,9 @@
 // the host program's own input: open the manager from the quick-access toolbar, place a first
 // character, then choose a second one with outfit, pose, skin, cloth material and an asset, create
 // it, move it over the first one and over the ground, fix it with two clicks, undo and redo.
-// Writes the scene dump and pictures of the manager, the viewport and the whole host program.
+// Writes the scene dump and pictures of the manager, the viewport and the whole host program; then
+// deletes a new character with a right click while placing it, and the first one with
+// Edit > Delete Selection, and leaves a placement running for the host's closing.
 
 #include <hostsdk/Point3.h>
 
@@ -36,6 +38,8 @@ private:
     bool ChooseSecondCharacter();
     bool PlaceSecondCharacter();
     bool UndoAndRedo();
+    bool RightClickWhilePlacing();
+    bool DeleteSelectedCharacter();
     bool WriteOutputs();
     // Moves the pointer over the viewport to where the world point shows.
     bool MoveOver(const Point3& world);

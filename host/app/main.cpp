@@ -95,8 +95,12 @@ int main(int argc, char** argv)
         if (plugins.LoadedCount() > 0)
             session.Run();
         window.close();
-        session.Step(QStringLiteral("closing the host stopped the plug-ins and closed their windows first"),
-                     plugins.LoadedCount() == 0 && !PluginWindowsLeft() && Host::CommandModes().empty());
+        // The exit status tells the rest: anything of a plug-in left in the host would fault as the
+        // program ends, after the plug-in's library is gone.
+        session.Step(QStringLiteral("closing the host closed the plug-ins' windows, stopped the plug-ins and "
+                                    "ended the undo history before unloading them"),
+                     plugins.LoadedCount() == 0 && !PluginWindowsLeft() && Host::CommandModes().empty() &&
+                         Host::UndoNames().empty() && Host::RedoCount() == 0);
         if (!session.WriteReport())
             session.Step(QStringLiteral("wrote session.json"), false);
         result = session.AllHappened() ? 0 : 1;

@@ -77,6 +77,23 @@ void Hold::Cancel()
     --s.suspendLevel;
 }
 
+namespace hostsdk
+{
+void EndUndoHistory()
+{
+    HostState& s = State();
+    s.holdLevel = 0;
+    s.holdMarks.clear();
+    // Dropped once the host no longer lists them: dropping may delete nodes and objects.
+    const auto held = std::move(s.holdRecords);
+    const auto undo = std::move(s.undoSteps);
+    const auto redo = std::move(s.redoSteps);
+    s.holdRecords.clear();
+    s.undoSteps.clear();
+    s.redoSteps.clear();
+}
+} // namespace hostsdk
+
 int Hold::Holding()
 {
     const hostsdk::HostState& s = hostsdk::State();

@@ -237,6 +237,8 @@ SceneNode* AsSceneNode(INode* node);
 std::vector<SceneNode*> SceneNodeList();
 // Drops the scene, the undo history and the objects made for it.
 void ClearScene();
+// Drops the undo and redo steps and an open hold with its records, taking nothing back.
+void EndUndoHistory();
 // Returns the command stack to the host's select mode, calling ExitMode on the mode that was active.
 void LeaveCommandModes();
 // Registers the built-in classes (called once).

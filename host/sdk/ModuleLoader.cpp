@@ -190,7 +190,12 @@ void ModuleLoader::StopPlugins()
 
 void ModuleLoader::Shutdown()
 {
+    if (m_modules.empty())
+        return;
     StopPlugins();
+    // No step can be taken back once the code that takes it back is gone: the plug-ins' records in
+    // the history (and in a hold left open) would outlive their libraries.
+    hostsdk::EndUndoHistory();
     for (auto module = m_modules.rbegin(); module != m_modules.rend(); ++module)
         Unload(*module);
     m_modules.clear();
@@ -201,7 +206,11 @@ void ModuleLoader::Unload(PluginModule& module)
     // Nothing of the library may stay behind in the host once its code is gone.
     ActionManager* actions = GetCOREInterface()->GetActionManager();
     for (DWORD id : module.actionTables)
+    {
+        // A plug-in that did not deactivate its table would leave its callback behind.
+        actions->DeactivateActionTable(actions->GetActiveCallback(id), id);
         actions->RemoveActionTable(id);
+    }
     for (ClassDesc* desc : module.classes)
         UnregisterClass(desc);
     auto& registrations = hostsdk::State().registrations;

@@ -23,11 +23,7 @@ void ClearScene()
 {
     HostState& s = State();
     LeaveCommandModes();
-    s.holdLevel = 0;
-    s.holdMarks.clear();
-    s.holdRecords.clear();
-    s.undoSteps.clear();
-    s.redoSteps.clear();
+    EndUndoHistory();
     // Unlink the scene's top nodes one by one: nothing is announced, nothing is recorded.
     while (!s.root->Children().empty())
     {

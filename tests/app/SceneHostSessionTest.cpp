@@ -1,6 +1,7 @@
 // scene-host's scripted session on the sample repository, as `scripts/demo --headless` runs it:
 // the plug-in loaded from its module, the manager driven with the mouse, two characters built and
-// placed, undo and redo; then the scene dump, the step report and the pictures are checked.
+// placed, undo and redo, then characters deleted and the host closed; the scene dump (written
+// before the deletions), the step report and the pictures are checked.
 
 #include "SceneHostRun.h"
 
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -87,6 +89,17 @@ TEST_F(SceneHostSession, EveryStepHappenedAndTheHostClosedCleanly)
             << step[QStringLiteral("step")].toString().toStdString();
     EXPECT_TRUE(
         steps.last()[QStringLiteral("step")].toString().startsWith(QStringLiteral("closing the host")));
+    // A character deleted each way before the host closes: their undo steps hold the plug-in's own
+    // records, and the exit code above says they did not outlive it.
+    for (const QString& deletion : {QStringLiteral("a right click while placing deleted"),
+                                    QStringLiteral("Edit > Delete Selection deleted")})
+    {
+        const auto found =
+            std::find_if(steps.begin(), steps.end(),
+                         [&](const QJsonValue& step)
+                         { return step[QStringLiteral("step")].toString().startsWith(deletion); });
+        EXPECT_NE(found, steps.end()) << deletion.toStdString();
+    }
 }
 
 TEST_F(SceneHostSession, TheSecondCharacterIsBuiltFromWhatWasPickedInTheWindow)

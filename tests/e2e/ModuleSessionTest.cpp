@@ -1,6 +1,7 @@
 // Each built plug-in library in a host session: loaded through the host's loader, started, the
 // manager opened through the action with the catalogue picked in the file dialog, a character
-// created in the window and placed with the mouse, stopped and unloaded.
+// created in the window and placed with the mouse, another deleted with a right click while being
+// placed, a third deleted with the selection, stopped and unloaded.
 
 #include "BuiltModules.h"
 #include "ModuleProbe.h"
@@ -101,6 +102,39 @@ void Click(QTreeWidget* tree, QTreeWidgetItem* node)
     tree->scrollToItem(node);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
     Flush();
+}
+
+// The node with everything below it, deepest first: what the user deletes with it selected.
+void AppendSubtree(INode* node, std::vector<INode*>& nodes)
+{
+    for (int i = node->NumberOfChildren() - 1; i >= 0; --i)
+        AppendSubtree(node->GetChildNode(i), nodes);
+    nodes.push_back(node);
+}
+
+// A character is selected and deleted as a whole: its group with every member.
+std::vector<INode*> WholeCharacter(INode* node)
+{
+    while (node->IsGroupMember() && node->GetParentNode())
+        node = node->GetParentNode();
+    std::vector<INode*> nodes;
+    AppendSubtree(node, nodes);
+    return nodes;
+}
+
+// Stands for the callback of a plug-in that does not deactivate its table when it stops.
+class LeftActiveCallback final : public ActionCallback
+{
+public:
+    BOOL ExecuteAction(int) override { return TRUE; }
+};
+
+void PlaceAt(HWND viewport, IPoint2 at)
+{
+    Host::SendMouse(viewport, MOUSE_FREEMOVE, 0, at);
+    Host::SendMouse(viewport, MOUSE_POINT, MOUSE_LBUTTON, at);
+    Host::SendMouse(viewport, MOUSE_FREEMOVE, 0, {at.x + 100, at.y});
+    Host::SendMouse(viewport, MOUSE_POINT, MOUSE_LBUTTON, {at.x + 100, at.y});
 }
 } // namespace
 
@@ -239,16 +273,53 @@ TEST_P(ModuleSessionTest, LoadStartCreatePlaceStopUnload)
     EXPECT_EQ(Host::UndoNames().back(), MSTR(_M("ZANRET Character")));
 
     // Placed with the mouse: follow, fix, turn, fix.
-    Host::SendMouse(viewport, MOUSE_FREEMOVE, 0, {220, 200});
-    Host::SendMouse(viewport, MOUSE_POINT, MOUSE_LBUTTON, {220, 200});
-    Host::SendMouse(viewport, MOUSE_FREEMOVE, 0, {320, 200});
-    Host::SendMouse(viewport, MOUSE_POINT, MOUSE_LBUTTON, {320, 200});
+    PlaceAt(viewport, {220, 200});
     EXPECT_EQ(Host::NodeCount(), built_nodes);
     ASSERT_EQ(GetCOREInterface()->GetSelNodeCount(), 1);
-    EXPECT_EQ(Wide(GetCOREInterface()->GetSelNode(0)->GetName()), L"ZANRET Character Anna");
-    const Point3 at = GetCOREInterface()->GetSelNode(0)->GetNodeTM(0).GetTrans();
+    INode* first = GetCOREInterface()->GetSelNode(0);
+    EXPECT_EQ(Wide(first->GetName()), L"ZANRET Character Anna");
+    const Point3 at = first->GetNodeTM(0).GetTrans();
     EXPECT_GT(at.x, 0.0f);
     EXPECT_NEAR(at.z, 0.0f, 1e-3f);
+
+    // A second one goes with a right click while it is being placed. The instance store records
+    // each release inside the deletion's undo step, with code of the plug-in's own.
+    QTest::mouseClick(create, Qt::LeftButton);
+    Flush();
+    ASSERT_EQ(Host::CommandModes().size(), 1u);
+    EXPECT_GT(Host::NodeCount(), built_nodes);
+    messages.clear();
+    Host::SendMouse(viewport, MOUSE_FREEMOVE, 0, {150, 150});
+    Host::SendMouse(viewport, MOUSE_PROPCLICK, 0, {150, 150});
+    EXPECT_EQ(Host::NodeCount(), built_nodes);
+    EXPECT_TRUE(Host::CommandModes().empty());
+    EXPECT_EQ(Host::UndoNames().back(), MSTR(_M("Delete ZANRET Character")));
+    EXPECT_NE(std::find(messages.begin(), messages.end(), L"Decrease count..."), messages.end());
+
+    // A third is placed, then deleted with the selection; undo brings it back, so the plug-in's
+    // records of that deletion wait in the redo list.
+    QTest::mouseClick(create, Qt::LeftButton);
+    Flush();
+    PlaceAt(viewport, {150, 150});
+    ASSERT_EQ(GetCOREInterface()->GetSelNodeCount(), 1);
+    INode* third = GetCOREInterface()->GetSelNode(0);
+    ASSERT_NE(third, first);
+    const int with_third = Host::NodeCount();
+    messages.clear();
+    Host::DeleteNodes(WholeCharacter(third));
+    EXPECT_EQ(Host::NodeCount(), built_nodes);
+    EXPECT_EQ(Host::UndoNames().back(), MSTR(_M("Delete")));
+    EXPECT_NE(std::find(messages.begin(), messages.end(), L"Decrease count..."), messages.end());
+    ASSERT_TRUE(Host::Undo());
+    EXPECT_EQ(Host::NodeCount(), with_third);
+    EXPECT_EQ(Host::RedoCount(), 1);
+
+    // The host closes in the middle of an operation: a hold is open, holding a release.
+    theHold.Begin();
+    messages.clear();
+    GetCOREInterface()->DeleteNode(first->GetChildNode(0), FALSE);
+    EXPECT_NE(std::find(messages.begin(), messages.end(), L"Decrease count..."), messages.end());
+    const int kept_nodes = Host::NodeCount();
 
     // The user closes the manager; the host shuts down.
     window->close();
@@ -261,13 +332,22 @@ TEST_P(ModuleSessionTest, LoadStartCreatePlaceStopUnload)
     EXPECT_EQ(actions->GetActiveCallback(kTableId), nullptr);
     for (int code : {NOTIFY_SYSTEM_POST_NEW, NOTIFY_FILE_POST_OPEN, NOTIFY_SCENE_PRE_DELETED_NODE})
         EXPECT_EQ(Host::RegistrationCount(code), 0) << code;
-    // The scene keeps the character.
-    EXPECT_EQ(Host::NodeCount(), built_nodes);
+    // The scene keeps the characters.
+    EXPECT_EQ(Host::NodeCount(), kept_nodes);
 
     setMessageHook({});
     const HINSTANCE handle = module.handle;
+    LeftActiveCallback leftActive;
+    actions->ActivateActionTable(&leftActive, kTableId);
     loader.Shutdown();
     EXPECT_TRUE(loader.Modules().empty());
+    EXPECT_EQ(actions->GetActiveCallback(kTableId), nullptr);
+    EXPECT_FALSE(actions->ExecuteAction(kTableId, 40001));
+    // No step can be taken back once the code that takes it back is gone; the scene stays.
+    EXPECT_FALSE(theHold.Holding());
+    EXPECT_TRUE(Host::UndoNames().empty());
+    EXPECT_EQ(Host::RedoCount(), 0);
+    EXPECT_EQ(Host::NodeCount(), kept_nodes);
     EXPECT_EQ(actions->FindTable(kTableId), nullptr);
     EXPECT_EQ(win32::FindModuleResources(handle), nullptr);
     EXPECT_FALSE(win32::ThreadLibraryCallsDisabled(handle));

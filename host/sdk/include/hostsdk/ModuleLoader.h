@@ -64,8 +64,9 @@ public:
     void StartPlugins();
     // Leaves the command modes and stops and deletes the plug-ins, last started first.
     void StopPlugins();
-    // StopPlugins, then takes the libraries' action tables, classes and notifications out of the
-    // host and unloads the libraries, last loaded first.
+    // StopPlugins, then ends the host's undo history (an open hold included), takes the libraries'
+    // action tables with their activations, classes and notifications out of the host and unloads
+    // the libraries, last loaded first. Nothing when no library is loaded.
     void Shutdown();
 
     DWORD HostVersion() const { return m_hostVersion; }
