@@ -48,7 +48,6 @@ unsigned long CharacterReference(std::string_view digits)
     }
     return value;
 }
-
 } // namespace
 
 XmlEntityText::XmlEntityText(XmlEntityBudget& budget) : m_budget(budget) {}
