@@ -7,14 +7,6 @@
 
 namespace ZANRET::RepositoryFiles
 {
-namespace
-{
-bool InRepository(const wchar_t* repositoryPath, const std::wstring& path)
-{
-    return repositoryPath && RepositoryLayout::StaysInRepository(repositoryPath, path);
-}
-} // namespace
-
 bool FileExists(std::wstring_view folder, const std::wstring& path)
 {
     if (!RepositoryLayout::StaysInRepository(folder, path))
@@ -25,6 +17,7 @@ bool FileExists(std::wstring_view folder, const std::wstring& path)
 
 bool FolderExists(const wchar_t* repositoryPath, const std::wstring& path)
 {
-    return InRepository(repositoryPath, path) && Data2::DirectoryExists(path.c_str());
+    return repositoryPath && RepositoryLayout::StaysInRepository(repositoryPath, path) &&
+           Data2::DirectoryExists(path.c_str());
 }
 } // namespace ZANRET::RepositoryFiles

@@ -313,15 +313,7 @@ TEST(EntityBudget, ValuesResolveEachEntityOnceAndPayForTheTextTheyAdd)
 {
     // Three levels of ten below one letter, referenced 2,000 times: each level is made once from the
     // one below, and each reference pays for the thousand letters it adds. References cost nothing.
-    std::string catalogue = "<!DOCTYPE zanret [<!ENTITY e0 'x'>";
-    for (int level = 1; level <= 3; ++level)
-    {
-        catalogue += "<!ENTITY e" + std::to_string(level) + " '";
-        for (int i = 0; i < 10; ++i)
-            catalogue += "&e" + std::to_string(level - 1) + ";";
-        catalogue += "'>";
-    }
-    catalogue += "]><zanret/>";
+    std::string catalogue = EntityCatalogue::Text(3, 0, 0, false, 10, "x");
     const Document doc = Declarations(catalogue);
     ASSERT_TRUE(doc);
     XmlEntityBudget budget(200000);
